@@ -1,0 +1,174 @@
+#include "PluginProcessor.h"
+#include "GainCache.h"
+#include "PluginEditor.h"
+
+#include <cmath>
+#include <limits>
+
+WendrelAudioProcessor::WendrelAudioProcessor()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, nullptr, "PARAMETERS", createParameterLayout())
+{
+    for (const auto& id : Parameters::allIds)
+        apvts.addParameterListener (id, this);
+}
+
+WendrelAudioProcessor::~WendrelAudioProcessor()
+{
+    for (const auto& id : Parameters::allIds)
+        apvts.removeParameterListener (id, this);
+}
+
+const juce::String WendrelAudioProcessor::getName() const
+{
+    return "Wendrel";
+}
+
+void WendrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    // A host that reports a nonsensical rate keeps the last valid one, so the pass
+    // length stays meaningful.
+    if (std::isfinite (sampleRate) && sampleRate > 0.0 && sampleRate <= std::numeric_limits<float>::max())
+        engine.sampleRate = (float) sampleRate;
+
+    engine.reset();
+
+    for (auto* ramp : { &engine.fadeInLeft, &engine.fadeInRight, &engine.fadeOutLeft, &engine.fadeOutRight })
+        ramp->sampleRate = engine.sampleRate;
+
+    wetBuffer.setSize (juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()),
+                       juce::jmax (samplesPerBlock, 0));
+
+    updateParameters();
+}
+
+void WendrelAudioProcessor::releaseResources()
+{
+}
+
+float WendrelAudioProcessor::softClip (float x) noexcept
+{
+    const auto y = juce::jlimit (-1.0f, 1.0f, x);
+    const auto yd = (double) y;
+    const auto z = (float) (1.5 * yd - ((0.5 * yd) * yd) * yd);
+    return juce::jlimit (-1.0f, 1.0f, z);
+}
+
+void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const auto numChannels = juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels());
+    const auto numSamples = buffer.getNumSamples();
+
+    for (auto channel = getTotalNumInputChannels(); channel < numChannels; ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    auto bpm = 120.0;
+    auto isPlaying = true; // without a transport the effect still runs
+
+    if (auto* playHead = getPlayHead())
+    {
+        if (const auto position = playHead->getPosition())
+        {
+            if (const auto hostBpm = position->getBpm())
+                bpm = *hostBpm;
+
+            isPlaying = position->getIsPlaying();
+        }
+    }
+
+    // A double beyond float's range has no defined float value; the engine ignores NaN.
+    const auto engineBpm = std::abs (bpm) <= (double) std::numeric_limits<float>::max()
+                               ? (float) bpm
+                               : std::numeric_limits<float>::quiet_NaN();
+
+    GainCache inputGain;
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] = softClip (inputGain.gainFor (engine.inputDb.load (PassByEngine::relaxed)) * samples[i]);
+    }
+
+    wetBuffer.setSize (numChannels, numSamples, false, false, true);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        wetBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+
+    engine.process (wetBuffer, engineBpm, isPlaying);
+
+    GainCache outputGain;
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+        const auto* wet = wetBuffer.getReadPointer (channel);
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const auto mix = engine.mixPercent.load (PassByEngine::relaxed) / 100.0f;
+            const auto blended = (1.0f - mix) * samples[i] + mix * wet[i];
+            const auto gain = outputGain.gainFor (engine.outputDb.load (PassByEngine::relaxed));
+            samples[i] = softClip (gain * blended);
+        }
+    }
+}
+
+double WendrelAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool WendrelAudioProcessor::acceptsMidi() const { return false; }
+bool WendrelAudioProcessor::producesMidi() const { return false; }
+bool WendrelAudioProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* WendrelAudioProcessor::createEditor()
+{
+    return new WendrelAudioProcessorEditor (*this, apvts);
+}
+
+bool WendrelAudioProcessor::hasEditor() const { return true; }
+
+int WendrelAudioProcessor::getNumPrograms() { return 1; }
+int WendrelAudioProcessor::getCurrentProgram() { return 0; }
+void WendrelAudioProcessor::setCurrentProgram (int) {}
+const juce::String WendrelAudioProcessor::getProgramName (int) { return {}; }
+void WendrelAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const auto state = apvts.copyState();
+
+    if (const auto xml = state.createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (const auto xml = getXmlFromBinary (data, sizeInBytes))
+        if (xml->hasTagName (apvts.state.getType()))
+            apvts.replaceState (juce::ValueTree::fromXml (*xml));
+}
+
+bool WendrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto out = layouts.getMainOutputChannelSet();
+
+    if (out != juce::AudioChannelSet::mono() && out != juce::AudioChannelSet::stereo())
+        return false;
+
+    return layouts.getMainInputChannelSet() == out;
+}
+
+float WendrelAudioProcessor::getEnginePhase() const
+{
+    return (float) engine.position.load (PassByEngine::relaxed)
+         / (float) engine.cycleLength.load (PassByEngine::relaxed);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new WendrelAudioProcessor();
+}
