@@ -132,6 +132,32 @@ namespace
         g.strokePath (shape, juce::PathStrokeType (sk (1.5f)));
     }
 
+    // A line cut into the panel: dark groove with a lit lower edge.
+    void drawEngraving (juce::Graphics& g, const juce::Path& shape)
+    {
+        g.setColour (juce::Colours::white.withAlpha (0.05f));
+        g.strokePath (shape, juce::PathStrokeType (sk (1.0f)), juce::AffineTransform::translation (0.0f, sk (0.75f)));
+        g.setColour (juce::Colours::black.withAlpha (0.45f));
+        g.strokePath (shape, juce::PathStrokeType (sk (1.0f)));
+    }
+
+    // A countersunk hex screw holding a plate.
+    void drawScrew (juce::Graphics& g, juce::Point<float> editorCentre)
+    {
+        const auto centre = sk (editorCentre);
+        const auto head = juce::Rectangle<float> (sk (7.0f), sk (7.0f)).withCentre (centre);
+
+        g.setGradientFill (vertical (juce::Colours::black.withAlpha (0.6f), juce::Colours::white.withAlpha (0.12f), head.expanded (sk (0.8f))));
+        g.fillEllipse (head.expanded (sk (0.8f)));
+        g.setGradientFill (vertical (juce::Colour (0xff5a6069), juce::Colour (0xff2a2e34), head));
+        g.fillEllipse (head);
+
+        juce::Path hex;
+        hex.addPolygon (centre, 6, sk (1.8f), juce::MathConstants<float>::pi / 6.0f);
+        g.setColour (juce::Colour (0xff121417));
+        g.fillPath (hex);
+    }
+
     // Scale marks around a knob over the rotary range; every `majorEvery`th mark is longer and brighter.
     void drawScale (juce::Graphics& g, juce::Point<float> editorCentre, float innerRadius, float minorLength,
                     float majorLength, int marks, int majorEvery, float thickness)
@@ -271,7 +297,13 @@ void SkinPainter::drawBrand (juce::Graphics& g) const
 void SkinPainter::drawSidePlates (juce::Graphics& g) const
 {
     for (auto area : { Area::leftPlate, Area::rightPlate })
+    {
         drawRaisedPlate (g, roundedBox (area, Area::cornerSize), Palette::plateTop.brighter (0.12f), Palette::plateBottom);
+
+        const auto inset = area.reduced (9.0f);
+        for (auto corner : { inset.getTopLeft(), inset.getTopRight(), inset.getBottomLeft(), inset.getBottomRight() })
+            drawScrew (g, corner);
+    }
 }
 
 void SkinPainter::drawDisplay (juce::Graphics& g) const
@@ -409,6 +441,11 @@ void SkinPainter::drawLargeKnobPlaces (juce::Graphics& g) const
 
 void SkinPainter::drawSmallKnobPlaces (juce::Graphics& g) const
 {
+    // One engraved frame holds the row of small knobs and their captions.
+    const auto first = SkinLayout::smallKnobs.front(), last = SkinLayout::smallKnobs.back();
+    drawEngraving (g, roundedBox (juce::Rectangle<float> (first.getCentreX() - 40.0f, 356.0f,
+                                                          last.getCentreX() - first.getCentreX() + 80.0f, 72.0f), 7.0f));
+
     for (auto knob : SkinLayout::smallKnobs)
     {
         const auto centre = knob.getCentre();
@@ -427,6 +464,16 @@ void SkinPainter::drawSyncPlace (juce::Graphics& g) const
 
 void SkinPainter::drawSliderPlaces (juce::Graphics& g) const
 {
+    // Cuts between the three slider groups.
+    for (size_t i = 0; i + 1 < SkinLayout::levelSliders.size(); ++i)
+    {
+        const auto x = (SkinLayout::levelSliders[i].getRight() + SkinLayout::levelSliders[i + 1].getX()) * 0.5f;
+        juce::Path cut;
+        cut.startNewSubPath (sk (juce::Point<float> (x, Area::footer.getY() + 12.0f)));
+        cut.lineTo (sk (juce::Point<float> (x, Area::footer.getBottom() - 12.0f)));
+        drawEngraving (g, cut);
+    }
+
     for (auto slider : SkinLayout::levelSliders)
     {
         const auto track = slider.reduced (SkinLayout::sliderThumbRadius, 0.0f);
