@@ -168,7 +168,7 @@ namespace
             const auto angle = rotaryStart + (rotaryEnd - rotaryStart) * (float) i / (float) (marks - 1);
             const auto major = i % majorEvery == 0;
             const auto length = major ? majorLength : minorLength;
-            g.setColour (Palette::engraving.withAlpha (major ? 0.55f : 0.22f));
+            g.setColour (Palette::engraving.withAlpha (major ? 0.55f : 0.25f));
             g.drawLine ({ onCircle (centre, sk (innerRadius), angle), onCircle (centre, sk (innerRadius + length), angle) },
                         sk (major ? thickness * 1.4f : thickness));
         }
@@ -187,6 +187,7 @@ juce::Image SkinPainter::render() const
     {
         juce::Graphics g (image);
         drawPanel (g);
+        drawSidePlates (g);
     }
 
     applyBrushedTexture (image, sk (Area::faceplate).getSmallestIntegerContainer(), 2.6f, 0x57656e6472656cLL);
@@ -194,7 +195,7 @@ juce::Image SkinPainter::render() const
     juce::Graphics g (image);
     drawVignette (g);
     drawBrand (g);
-    drawSidePlates (g);
+    drawScrews (g);
     drawDisplay (g);
     drawLargeKnobPlaces (g);
     drawSmallKnobPlaces (g);
@@ -235,6 +236,16 @@ void SkinPainter::drawPanel (juce::Graphics& g) const
         g.fillRect (sk (juce::Rectangle<float> (0.0f, y, 800.0f, 0.75f)));
     };
     seam (Area::header.getBottom(), 0.7f, 0.07f);
+
+    // The accent colour runs along the header's seam, brightest under the product name.
+    {
+        const auto seamArea = sk (juce::Rectangle<float> (Area::header.getX(), Area::header.getBottom(), 420.0f, 0.75f));
+        juce::ColourGradient accentLine (Palette::accent.withAlpha (0.0f), seamArea.getX(), 0.0f,
+                                         Palette::accent.withAlpha (0.0f), seamArea.getRight(), 0.0f, false);
+        accentLine.addColour (0.12, Palette::accent.withAlpha (0.55f));
+        g.setGradientFill (accentLine);
+        g.fillRect (seamArea);
+    }
     seam (Area::footer.getY(), 0.8f, 0.05f);
 
     // The faceplate's own bevel against the frame.
@@ -297,9 +308,13 @@ void SkinPainter::drawBrand (juce::Graphics& g) const
 void SkinPainter::drawSidePlates (juce::Graphics& g) const
 {
     for (auto area : { Area::leftPlate, Area::rightPlate })
-    {
         drawRaisedPlate (g, roundedBox (area, Area::cornerSize), Palette::plateTop.brighter (0.12f), Palette::plateBottom);
+}
 
+void SkinPainter::drawScrews (juce::Graphics& g) const
+{
+    for (auto area : { Area::leftPlate, Area::rightPlate })
+    {
         const auto inset = area.reduced (9.0f);
         for (auto corner : { inset.getTopLeft(), inset.getTopRight(), inset.getBottomLeft(), inset.getBottomRight() })
             drawScrew (g, corner);
@@ -333,19 +348,21 @@ void SkinPainter::drawDisplay (juce::Graphics& g) const
     // A floor grid that runs along the diamond's edges, like the ground seen from above at a slant.
     const auto halfWidth = SkinLayout::diamondRight.x - SkinLayout::diamondCentre.x;
     const auto halfHeight = SkinLayout::diamondBottom.y - SkinLayout::diamondCentre.y;
+    // Lines stay at least one editor pixel wide so they survive the editor's 4:1 downscale.
     const auto drawGrid = [&] (float alpha)
     {
-        g.setColour (Palette::accent.withAlpha (alpha));
         for (int i = -12; i <= 12; ++i)
         {
             const auto c = (float) i / 4.0f;
+            const auto major = i % 4 == 0;
+            g.setColour (Palette::accent.withAlpha (major ? alpha * 1.2f : alpha * 0.6f));
             for (auto slope : { 1.0f, -1.0f })
             {
                 const auto at = [&] (float t)
                 {
                     return sk (SkinLayout::diamondCentre + juce::Point<float> (halfWidth * (c - t), slope * halfHeight * t));
                 };
-                g.drawLine ({ at (-4.0f), at (4.0f) }, sk (i % 4 == 0 ? 0.8f : 0.5f));
+                g.drawLine ({ at (-4.0f), at (4.0f) }, sk (major ? 1.2f : 1.0f));
             }
         }
     };
@@ -366,7 +383,7 @@ void SkinPainter::drawDisplay (juce::Graphics& g) const
         g.setColour (Palette::engraving.withAlpha (0.16f));
         for (auto [from, to] : { std::pair { SkinLayout::diamondLeft, SkinLayout::diamondRight },
                                  std::pair { SkinLayout::diamondTop, SkinLayout::diamondBottom } })
-            g.drawDashedLine ({ sk (from), sk (to) }, dashes, 2, sk (0.75f));
+            g.drawDashedLine ({ sk (from), sk (to) }, dashes, 2, sk (1.0f));
     }
 
     // The diamond's outline with a soft glow; the pass line's ends travel on it.
@@ -394,7 +411,7 @@ void SkinPainter::drawDisplay (juce::Graphics& g) const
                 direction = (from - SkinLayout::diamondCentre) / (from - SkinLayout::diamondCentre).getDistanceFromOrigin();
             const auto base = from + along * ((float) step / 6.0f) + direction * 4.0f;
             g.setColour (Palette::engraving.withAlpha (major ? 0.6f : 0.28f));
-            g.drawLine ({ sk (base), sk (base + direction * (major ? 7.0f : 4.0f)) }, sk (major ? 1.2f : 0.9f));
+            g.drawLine ({ sk (base), sk (base + direction * (major ? 7.0f : 4.0f)) }, sk (major ? 1.3f : 1.0f));
         }
     }
 
@@ -407,8 +424,8 @@ void SkinPainter::drawDisplay (juce::Graphics& g) const
         g.drawEllipse (juce::Rectangle<float> (sk (5.0f), sk (5.0f)).withCentre (sk (corner)), sk (1.0f));
     }
     g.setColour (Palette::engraving.withAlpha (0.35f));
-    g.drawLine ({ centre.translated (-sk (4.0f), 0.0f), centre.translated (sk (4.0f), 0.0f) }, sk (0.8f));
-    g.drawLine ({ centre.translated (0.0f, -sk (4.0f)), centre.translated (0.0f, sk (4.0f)) }, sk (0.8f));
+    g.drawLine ({ centre.translated (-sk (4.0f), 0.0f), centre.translated (sk (4.0f), 0.0f) }, sk (1.0f));
+    g.drawLine ({ centre.translated (0.0f, -sk (4.0f)), centre.translated (0.0f, sk (4.0f)) }, sk (1.0f));
 
     // The left and right ends of the stereo field.
     g.setFont (font (bold, 9.0f, 0.1f));
@@ -430,12 +447,12 @@ void SkinPainter::drawLargeKnobPlaces (juce::Graphics& g) const
     for (auto knob : { SkinLayout::angleKnob, SkinLayout::speedKnob })
     {
         const auto centre = knob.getCentre();
-        drawScale (g, centre, 53.5f, 3.0f, 5.5f, 31, 5, 0.9f);
+        drawScale (g, centre, 53.5f, 3.0f, 5.5f, 31, 5, 1.0f);
         drawRecess (g, disc (centre, 51.5f), 4.0f);
 
         // A machined collar the knob sits in.
         g.setColour (juce::Colours::white.withAlpha (0.06f));
-        g.drawEllipse (juce::Rectangle<float> (sk (103.0f), sk (103.0f)).withCentre (sk (centre)), sk (0.75f));
+        g.drawEllipse (juce::Rectangle<float> (sk (103.0f), sk (103.0f)).withCentre (sk (centre)), sk (1.0f));
     }
 }
 
@@ -449,7 +466,7 @@ void SkinPainter::drawSmallKnobPlaces (juce::Graphics& g) const
     for (auto knob : SkinLayout::smallKnobs)
     {
         const auto centre = knob.getCentre();
-        drawScale (g, centre, 21.0f, 1.8f, 2.8f, 11, 5, 0.8f);
+        drawScale (g, centre, 20.75f, 1.6f, 2.5f, 11, 5, 1.0f);
         drawRecess (g, disc (centre, 19.5f), 2.5f);
     }
 }
@@ -489,7 +506,7 @@ void SkinPainter::drawSliderPlaces (juce::Graphics& g) const
             g.setColour (Palette::engraving.withAlpha (major ? 0.4f : 0.18f));
             g.drawLine ({ sk (juce::Point<float> (x, slider.getY() - (major ? 6.0f : 4.5f))),
                           sk (juce::Point<float> (x, slider.getY() - 2.0f)) },
-                        sk (0.8f));
+                        sk (1.0f));
         }
     }
 }

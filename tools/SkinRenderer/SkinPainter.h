@@ -17,6 +17,7 @@ private:
     void drawVignette (juce::Graphics& g) const;
     void drawBrand (juce::Graphics& g) const;
     void drawSidePlates (juce::Graphics& g) const;
+    void drawScrews (juce::Graphics& g) const;
     void drawDisplay (juce::Graphics& g) const;
     void drawLargeKnobPlaces (juce::Graphics& g) const;
     void drawSmallKnobPlaces (juce::Graphics& g) const;
