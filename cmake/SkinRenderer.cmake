@@ -5,6 +5,7 @@
 set(WENDREL_SKIN_RENDERER_SOURCES
     ${CMAKE_SOURCE_DIR}/tools/SkinRenderer/Main.cpp
     ${CMAKE_SOURCE_DIR}/tools/SkinRenderer/SkinPainter.cpp
+    ${CMAKE_SOURCE_DIR}/tools/SkinRenderer/SkinShapes.cpp
     ${CMAKE_SOURCE_DIR}/tools/SkinRenderer/BrushedTexture.cpp
     ${CMAKE_SOURCE_DIR}/tools/SkinRenderer/ControlsPreview.cpp)
 

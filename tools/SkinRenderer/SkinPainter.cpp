@@ -2,36 +2,15 @@
 
 #include "BrushedTexture.h"
 #include "SkinLayout.h"
+#include "SkinShapes.h"
+#include "SkinStyle.h"
 
-#include <cmath>
+using SkinStyle::sk;
+namespace Palette = SkinStyle::Palette;
+using namespace SkinShapes;
 
 namespace
 {
-    // Everything is laid out in editor pixels and drawn at skin resolution.
-    constexpr float k = (float) SkinLayout::skinScale;
-
-    juce::Rectangle<float> sk (juce::Rectangle<float> r) { return r * k; }
-    juce::Point<float> sk (juce::Point<float> p) { return p * k; }
-    float sk (float length) { return length * k; }
-
-    namespace Palette
-    {
-        const juce::Colour frame { 0xff060708 };
-        const juce::Colour plateTop { 0xff272b31 };
-        const juce::Colour plateBottom { 0xff1a1d21 };
-        const juce::Colour headerTop { 0xff2e333a };
-        const juce::Colour headerBottom { 0xff23272d };
-        const juce::Colour footerTop { 0xff15171a };
-        const juce::Colour footerBottom { 0xff111315 };
-        const juce::Colour wellTop { 0xff08090a };
-        const juce::Colour wellBottom { 0xff1a1c20 };
-        const juce::Colour screenCentre { 0xff0f1a21 };
-        const juce::Colour screenEdge { 0xff06090b };
-        const juce::Colour accent { 0xff00d1ff };
-        const juce::Colour engraving { 0xffc9d3dc };
-        const juce::Colour maker { 0xff8a9098 };
-    }
-
     // The places of the panel's parts, in editor pixels.
     namespace Area
     {
@@ -42,136 +21,6 @@ namespace
         const juce::Rectangle<float> leftPlate { 36.0f, 100.0f, 138.0f, 247.5f };
         const juce::Rectangle<float> rightPlate { 625.25f, 100.0f, 138.0f, 247.5f };
         constexpr float cornerSize = 8.0f;
-    }
-
-    // JUCE's default rotary range, which the editor's knobs keep.
-    constexpr float rotaryStart = juce::MathConstants<float>::pi * 1.2f;
-    constexpr float rotaryEnd = juce::MathConstants<float>::pi * 2.8f;
-
-    juce::Point<float> onCircle (juce::Point<float> centre, float radius, float angle)
-    {
-        return centre.getPointOnCircumference (radius, angle);
-    }
-
-    juce::Path roundedBox (juce::Rectangle<float> editorArea, float editorCorner)
-    {
-        juce::Path p;
-        p.addRoundedRectangle (sk (editorArea), sk (editorCorner));
-        return p;
-    }
-
-    juce::Path disc (juce::Point<float> editorCentre, float editorRadius)
-    {
-        juce::Path p;
-        p.addEllipse (juce::Rectangle<float> (sk (editorRadius * 2.0f), sk (editorRadius * 2.0f))
-                          .withCentre (sk (editorCentre)));
-        return p;
-    }
-
-    juce::ColourGradient vertical (juce::Colour top, juce::Colour bottom, juce::Rectangle<float> skinArea)
-    {
-        return juce::ColourGradient::vertical (top, skinArea.getY(), bottom, skinArea.getBottom());
-    }
-
-    // Shadow cast inside a shape by its upper rim: what makes a place look sunk into the panel.
-    void drawInnerShadow (juce::Graphics& g, const juce::Path& shape, juce::Colour colour,
-                          float editorRadius, juce::Point<float> editorOffset)
-    {
-        juce::Graphics::ScopedSaveState state (g);
-        g.reduceClipRegion (shape);
-
-        juce::Path outside;
-        outside.addRectangle (shape.getBounds().expanded (sk (editorRadius * 3.0f + editorOffset.getDistanceFromOrigin())));
-        outside.addPath (shape);
-        outside.setUsingNonZeroWinding (false);
-
-        juce::DropShadow (colour, juce::roundToInt (sk (editorRadius)), sk (editorOffset).roundToInt()).drawForPath (g, outside);
-    }
-
-    void drawDropShadow (juce::Graphics& g, const juce::Path& shape, juce::Colour colour,
-                         float editorRadius, juce::Point<float> editorOffset)
-    {
-        juce::DropShadow (colour, juce::roundToInt (sk (editorRadius)), sk (editorOffset).roundToInt()).drawForPath (g, shape);
-    }
-
-    // A sunken place: a lit lower lip around it, a dark floor and the shadow of its upper rim.
-    void drawRecess (juce::Graphics& g, const juce::Path& shape, float editorDepth)
-    {
-        const auto bounds = shape.getBounds();
-        const auto lip = sk (1.0f);
-
-        {
-            juce::Graphics::ScopedSaveState state (g);
-            g.setGradientFill (vertical (juce::Colours::black.withAlpha (0.55f), juce::Colours::white.withAlpha (0.10f),
-                                         bounds.expanded (lip)));
-            g.strokePath (shape, juce::PathStrokeType (lip * 2.0f));
-        }
-
-        g.setGradientFill (vertical (Palette::wellTop, Palette::wellBottom, bounds));
-        g.fillPath (shape);
-
-        drawInnerShadow (g, shape, juce::Colours::black.withAlpha (0.85f), editorDepth * 1.6f, { 0.0f, editorDepth });
-    }
-
-    // A plate that stands slightly off the panel: soft shadow below, a lit top edge.
-    void drawRaisedPlate (juce::Graphics& g, const juce::Path& shape, juce::Colour top, juce::Colour bottom)
-    {
-        drawDropShadow (g, shape, juce::Colours::black.withAlpha (0.55f), 7.0f, { 0.0f, 3.0f });
-
-        const auto bounds = shape.getBounds();
-        g.setGradientFill (vertical (top, bottom, bounds));
-        g.fillPath (shape);
-
-        juce::Graphics::ScopedSaveState state (g);
-        g.reduceClipRegion (shape);
-        g.setGradientFill (vertical (juce::Colours::white.withAlpha (0.16f), juce::Colours::white.withAlpha (0.0f),
-                                     bounds.withHeight (sk (14.0f))));
-        g.strokePath (shape, juce::PathStrokeType (sk (1.5f)));
-        g.setGradientFill (vertical (juce::Colours::black.withAlpha (0.0f), juce::Colours::black.withAlpha (0.5f),
-                                     bounds.withTop (bounds.getBottom() - sk (10.0f))));
-        g.strokePath (shape, juce::PathStrokeType (sk (1.5f)));
-    }
-
-    // A line cut into the panel: dark groove with a lit lower edge.
-    void drawEngraving (juce::Graphics& g, const juce::Path& shape)
-    {
-        g.setColour (juce::Colours::white.withAlpha (0.05f));
-        g.strokePath (shape, juce::PathStrokeType (sk (1.0f)), juce::AffineTransform::translation (0.0f, sk (0.75f)));
-        g.setColour (juce::Colours::black.withAlpha (0.45f));
-        g.strokePath (shape, juce::PathStrokeType (sk (1.0f)));
-    }
-
-    // A countersunk hex screw holding a plate.
-    void drawScrew (juce::Graphics& g, juce::Point<float> editorCentre)
-    {
-        const auto centre = sk (editorCentre);
-        const auto head = juce::Rectangle<float> (sk (7.0f), sk (7.0f)).withCentre (centre);
-
-        g.setGradientFill (vertical (juce::Colours::black.withAlpha (0.6f), juce::Colours::white.withAlpha (0.12f), head.expanded (sk (0.8f))));
-        g.fillEllipse (head.expanded (sk (0.8f)));
-        g.setGradientFill (vertical (juce::Colour (0xff5a6069), juce::Colour (0xff2a2e34), head));
-        g.fillEllipse (head);
-
-        juce::Path hex;
-        hex.addPolygon (centre, 6, sk (1.8f), juce::MathConstants<float>::pi / 6.0f);
-        g.setColour (juce::Colour (0xff121417));
-        g.fillPath (hex);
-    }
-
-    // Scale marks around a knob over the rotary range; every `majorEvery`th mark is longer and brighter.
-    void drawScale (juce::Graphics& g, juce::Point<float> editorCentre, float innerRadius, float minorLength,
-                    float majorLength, int marks, int majorEvery, float thickness)
-    {
-        const auto centre = sk (editorCentre);
-        for (int i = 0; i < marks; ++i)
-        {
-            const auto angle = rotaryStart + (rotaryEnd - rotaryStart) * (float) i / (float) (marks - 1);
-            const auto major = i % majorEvery == 0;
-            const auto length = major ? majorLength : minorLength;
-            g.setColour (Palette::engraving.withAlpha (major ? 0.55f : 0.25f));
-            g.drawLine ({ onCircle (centre, sk (innerRadius), angle), onCircle (centre, sk (innerRadius + length), angle) },
-                        sk (major ? thickness * 1.4f : thickness));
-        }
     }
 }
 
@@ -447,7 +296,7 @@ void SkinPainter::drawLargeKnobPlaces (juce::Graphics& g) const
     for (auto knob : { SkinLayout::angleKnob, SkinLayout::speedKnob })
     {
         const auto centre = knob.getCentre();
-        drawScale (g, centre, 53.5f, 3.0f, 5.5f, 31, 5, 1.0f);
+        drawScale (g, centre, { 53.5f, 3.0f, 5.5f, 1.0f, 31, 5 });
         drawRecess (g, disc (centre, 51.5f), 4.0f);
 
         // A machined collar the knob sits in.
@@ -466,7 +315,7 @@ void SkinPainter::drawSmallKnobPlaces (juce::Graphics& g) const
     for (auto knob : SkinLayout::smallKnobs)
     {
         const auto centre = knob.getCentre();
-        drawScale (g, centre, 20.75f, 1.6f, 2.5f, 11, 5, 1.0f);
+        drawScale (g, centre, { 20.75f, 1.6f, 2.5f, 1.0f, 11, 5 });
         drawRecess (g, disc (centre, 19.5f), 2.5f);
     }
 }
