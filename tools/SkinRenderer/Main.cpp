@@ -21,12 +21,19 @@ namespace
         return juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize());
     }
 
+    // Written beside the target first, so a failed run leaves the committed skin as it was.
     bool writePng (const juce::Image& image, const juce::File& file)
     {
-        file.deleteFile();
-        juce::FileOutputStream stream (file);
-        juce::PNGImageFormat png;
-        return stream.openedOk() && png.writeImageToStream (image, stream) && (stream.flush(), stream.getStatus().wasOk());
+        juce::TemporaryFile temporary (file);
+        {
+            juce::FileOutputStream stream (temporary.getFile());
+            if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, stream))
+                return false;
+            stream.flush();
+            if (stream.getStatus().failed())
+                return false;
+        }
+        return temporary.overwriteTargetFileWithTemporary();
     }
 
     int fail (const juce::String& message)
