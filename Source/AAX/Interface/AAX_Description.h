@@ -1,7 +1,8 @@
 #pragma once
 
 // The host's objects that a registration fills. The host implements them and owns every
-// descriptor and property map it hands out; a module only calls these operations.
+// descriptor and property map it hands out; a module only calls these operations. Texts are
+// valid only during the call that passes them.
 
 #include "AAX_Instance.h"
 #include "AAX_Types.h"

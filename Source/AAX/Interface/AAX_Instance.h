@@ -28,7 +28,8 @@ public:
 
     // The context must outlive the instance.
     virtual AAX_Result Initialize (AAX_IHostContext* context) = 0;
-    // Fills a private-data field of this instance's processing context, before processing starts.
+    // Fills a private-data field of this instance's processing context. Called after Initialize:
+    // a context filled before it stays silent.
     virtual AAX_Result InitializePrivateData (AAX_CFieldIndex field, void* data, uint32_t sizeInBytes) = 0;
 
     virtual AAX_Result GetStateSize (uint32_t* sizeInBytes) = 0;
