@@ -3,10 +3,12 @@
 wendrel_add_test_executable(wendrel_aax_host_tests
     ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
     ${CMAKE_SOURCE_DIR}/tests/aax/AAXRegistrationTests.cpp
-    ${CMAKE_SOURCE_DIR}/tests/aax/AAXInstanceTests.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/aax/AAXInstanceTests.cpp
+    ${CMAKE_SOURCE_DIR}/tests/aax/AAXDescriptionTests.cpp)
 
 target_compile_definitions(wendrel_aax_host_tests PRIVATE WENDREL_AAX_MODULE_PATH="$<TARGET_FILE:Wendrel_AAX>")
-target_link_libraries(wendrel_aax_host_tests PRIVATE ${CMAKE_DL_LIBS})
+# The description is also linked in, to run it in-process against processors made for the purpose.
+target_link_libraries(wendrel_aax_host_tests PRIVATE Wendrel_AAXDescription ${CMAKE_DL_LIBS})
 add_dependencies(wendrel_aax_host_tests Wendrel_AAX)
 
 gtest_discover_tests(wendrel_aax_host_tests DISCOVERY_TIMEOUT 60)
