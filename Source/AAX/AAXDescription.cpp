@@ -175,6 +175,13 @@ namespace
     void describePlugIn (AAX_IEffectDescriptor& effect, const ProcessorFactory& createProcessor)
     {
         const auto processor = createProcessor();
+
+        if (processor == nullptr)
+        {
+            jassertfalse;
+            return;
+        }
+
         const auto hasInput = processor->getBusCount (true) > 0;
         const auto hasOutput = processor->getBusCount (false) > 0;
 

@@ -3,6 +3,7 @@
 
 #include "AAX/AAXChannelSets.h"
 #include "AAX/AAXDescription.h"
+#include "AAX/AAXInstance.h"
 #include "PluginProcessor.h"
 #include "RecordingHost.h"
 
@@ -135,6 +136,14 @@ TEST (AAXDescription, ConstructsOneProcessorAndDeletesItBeforeReturning)
     refusing.givesEffectDescriptor = false;
     EXPECT_EQ (AAXDescription::describeEffects (refusing, [] { return std::make_unique<CountingProcessor>(); }), -20004);
     EXPECT_EQ (CountingProcessor::made, 1) << "no processor without an effect to describe";
+}
+
+TEST (AAXDescription, MakesItsProcessorAsJucesAAXWrapperWould)
+{
+    const auto processor = AAXClasses::createPluginInstance();
+
+    ASSERT_NE (dynamic_cast<WendrelAudioProcessor*> (processor.get()), nullptr);
+    EXPECT_EQ (processor->wrapperType, juce::AudioProcessor::wrapperType_AAX);
 }
 
 TEST (AAXDescription, DescribesWhatTheProcessorOffers)

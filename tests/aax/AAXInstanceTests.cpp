@@ -253,6 +253,24 @@ TEST (AAXInstance, ProcessesThroughTheRegisteredProceduresExactlyAsTheProcessor)
     }
 }
 
+TEST (AAXInstance, RefusesToStartWithAFormatTheProcessorDoesNotAccept)
+{
+    Registration registration;
+
+    for (const auto format : { AAX_StemFormat::surround5_1, AAX_StemFormat::none })
+    {
+        HostContext context;
+        context.format = format;
+        auto instance = registration.create<AAX_IPlugInInstance> (AAX_ProcPtrID::createProcessor);
+
+        EXPECT_NE (instance->Initialize (&context), AAX_SUCCESS);
+
+        int32_t prepared = 1;
+        EXPECT_EQ (instance->InitializePrivateData (7, &prepared, sizeof (prepared)), AAX_SUCCESS);
+        EXPECT_EQ (prepared, 0) << "an instance that refused its format is never processed";
+    }
+}
+
 TEST (AAXInstance, AContextFilledBeforeTheInstanceIsPreparedGivesSilence)
 {
     Registration registration;
