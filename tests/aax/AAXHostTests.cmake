@@ -12,3 +12,7 @@ target_link_libraries(wendrel_aax_host_tests PRIVATE Wendrel_AAXDescription ${CM
 add_dependencies(wendrel_aax_host_tests Wendrel_AAX)
 
 gtest_discover_tests(wendrel_aax_host_tests DISCOVERY_TIMEOUT 60)
+
+add_test(NAME AAXModule.ExportsExactlyTheRegistrationEntryPoints
+         COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:Wendrel_AAX>
+                 -P ${CMAKE_SOURCE_DIR}/tests/aax/CheckExports.cmake)

@@ -35,18 +35,6 @@ struct AAX_Feature_UID
     uint8_t data4[8];
 };
 
-inline bool operator== (const AAX_Feature_UID& a, const AAX_Feature_UID& b) noexcept
-{
-    if (a.data1 != b.data1 || a.data2 != b.data2 || a.data3 != b.data3)
-        return false;
-
-    for (int i = 0; i < 8; ++i)
-        if (a.data4[i] != b.data4[i])
-            return false;
-
-    return true;
-}
-
 // Properties of a component, by numeric id.
 enum class AAX_Property : int32_t
 {
