@@ -9,13 +9,21 @@ namespace
 {
     using Set = juce::AudioChannelSet;
 
-    // JUCE 7.0.5 has no factory for these layouts; each is a sibling without the given channels.
+    // JUCE 7.0.5 lacks some of the layouts; these stand in for them in one place.
+    // A surround layout that it cannot make is a sibling without the given channels.
     Set without (Set set, std::initializer_list<Set::ChannelType> channels)
     {
         for (auto channel : channels)
             set.removeChannel (channel);
 
         return set;
+    }
+
+    // Its ambisonic channel types stop at the fifth order: a higher order is a discrete set of
+    // the order's channel count, (order + 1) squared.
+    Set ambisonicAboveFifthOrder (int order)
+    {
+        return Set::discreteChannels ((order + 1) * (order + 1));
     }
 
     std::array<Entry, numEntries> makeTable()
@@ -55,8 +63,8 @@ namespace
                    { F::surround9_1_6, Set::create9point1point6() },
                    { F::ambisonics4, Set::ambisonic (4) },
                    { F::ambisonics5, Set::ambisonic (5) },
-                   { F::ambisonics6, Set::ambisonic (6) },
-                   { F::ambisonics7, Set::ambisonic (7) } } };
+                   { F::ambisonics6, ambisonicAboveFifthOrder (6) },
+                   { F::ambisonics7, ambisonicAboveFifthOrder (7) } } };
     }
 
     int indexOf (const juce::AudioChannelSet& channels)
@@ -91,7 +99,7 @@ int32_t plugInId (const juce::AudioChannelSet& mainInput, const juce::AudioChann
         const auto index = indexOf (*channels);
         const auto moved = alphabet.find (letters[(size_t) letter]) + (size_t) index;
 
-        // A set outside the table keeps its letter, so the id stays one of valid letters.
+        // A set outside the table leaves its letter as it is, so the id keeps to the alphabet.
         if (index >= 0 && moved < alphabet.size())
             letters[(size_t) letter] = alphabet[moved];
         else

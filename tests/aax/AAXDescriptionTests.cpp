@@ -217,6 +217,7 @@ TEST (AAXDescription, DescribesWhatTheProcessorOffers)
 TEST (AAXChannelSets, PlugInIdsMoveTheLettersThroughTheWholeAlphabet)
 {
     using Set = juce::AudioChannelSet;
+    const auto lastSet = AAXChannelSets::table().back().channels;
 
     const struct { Set input, output; bool audioSuite; const char* id; } cases[] {
         { Set::mono(), Set::mono(), false, "jcbb" },
@@ -224,7 +225,7 @@ TEST (AAXChannelSets, PlugInIdsMoveTheLettersThroughTheWholeAlphabet)
         { Set::disabled(), Set::stereo(), false, "jcac" },
         { Set::mono(), Set::create7point1point4(), false, "jcby" },     // index 24
         { Set::create9point1point6(), Set::ambisonic (4), false, "jcEF" }, // indices 30 and 31, past 'z'
-        { Set::ambisonic (7), Set::ambisonic (7), true, "jyII" },       // the last set, index 34
+        { lastSet, lastSet, true, "jyII" },                              // index 34
     };
 
     for (const auto& c : cases)
