@@ -12,6 +12,11 @@
  #error "The AAX description is built only by cmake/PluginAAX.cmake, which supplies its settings"
 #endif
 
+// The shared code's JucePlugin_* settings describe the VST3 build (its AAX category, for one, is 0).
+#if defined (JucePlugin_Name) || defined (JucePlugin_AAXCategory) || defined (JucePlugin_Build_VST3)
+ #error "The AAX description must be compiled without the VST3 build's JucePlugin_* settings"
+#endif
+
 namespace AAXSettings
 {
     inline constexpr const char* effectIdentifier = WendrelAAX_EffectIdentifier;
