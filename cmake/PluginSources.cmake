@@ -3,7 +3,12 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/Parameters.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassByEngine.cpp
     ${CMAKE_SOURCE_DIR}/Source/PluginProcessor.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PluginEditor.cpp)
+    ${CMAKE_SOURCE_DIR}/Source/PluginEditor.cpp
+    ${CMAKE_SOURCE_DIR}/Source/EditorControls.cpp
+    ${CMAKE_SOURCE_DIR}/Source/EditorCaptionHandlers.cpp
+    ${CMAKE_SOURCE_DIR}/Source/EditorLookAndFeels.cpp
+    ${CMAKE_SOURCE_DIR}/Source/PassLine.cpp
+    ${CMAKE_SOURCE_DIR}/Source/RepaintTimer.cpp)
 
 # Settings every build of the plug-in shares, whatever the format.
 set(WENDREL_COMPILE_DEFINITIONS

@@ -1,0 +1,11 @@
+#include "RepaintTimer.h"
+
+RepaintTimer::RepaintTimer (juce::Component& componentToRepaint)
+    : component (componentToRepaint)
+{
+}
+
+void RepaintTimer::timerCallback()
+{
+    component.repaint();
+}
