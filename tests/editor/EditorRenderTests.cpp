@@ -92,11 +92,12 @@ namespace
             return { image, skin };
         }
 
-        Rendered render (float angle, float phase)
+        // Tests may run in parallel processes, so each picture name belongs to one test.
+        Rendered render (const juce::String& prefix, float angle, float phase)
         {
             setPlainValue (processor, Parameters::angleId, angle);
             setPhase (phase);
-            return render ("editor-angle-" + juce::String (angle) + "-phase-" + juce::String (phase));
+            return render (prefix + "-angle-" + juce::String (angle) + "-phase-" + juce::String (phase));
         }
 
         static inline const juce::File picturesFolder { WENDREL_EDITOR_PICTURES_DIR };
@@ -122,7 +123,7 @@ TEST_F (RenderedEditor, PassLineRunsBetweenItsEndsOnTheDiamond)
 
     for (const auto& c : cases)
     {
-        const auto picture = render (c.angle, 0.5f);
+        const auto picture = render ("editor", c.angle, 0.5f);
         const auto direction = (c.end - c.start) / c.start.getDistanceFrom (c.end);
         const auto steep = std::abs (direction.y) > std::abs (direction.x);
 
@@ -143,7 +144,7 @@ TEST_F (RenderedEditor, PassLineRunsBetweenItsEndsOnTheDiamond)
     // The pictures the spot checks leave out.
     for (auto angle : { 0.0f, 45.0f, 90.0f, 225.0f })
         for (auto phase : { 0.0f, 0.25f })
-            render (angle, phase);
+            render ("editor", angle, phase);
 }
 
 TEST_F (RenderedEditor, PhaseCircleHasItsDiameterAtItsPlaceOnTheLine)
@@ -157,7 +158,7 @@ TEST_F (RenderedEditor, PhaseCircleHasItsDiameterAtItsPlaceOnTheLine)
 
     for (const auto& c : cases)
     {
-        const auto picture = render (c.angle, c.phase);
+        const auto picture = render ("phase-circle", c.angle, c.phase);
         const auto radius = c.diameter * 0.5f;
 
         // Straight up and down from the centre, away from the line: the 3-pixel ring
@@ -171,7 +172,7 @@ TEST_F (RenderedEditor, PhaseCircleHasItsDiameterAtItsPlaceOnTheLine)
     }
 
     // At the start of a pass the circle has shrunk to nothing: no ring in the middle.
-    const auto atStart = render (45.0f, 0.0f);
+    const auto atStart = render ("phase-circle", 45.0f, 0.0f);
     EXPECT_TRUE (atStart.untouchedAt (onCircle ({ 399.625f, 223.75f }, 17.5f, 0.0f)));
 }
 
