@@ -110,6 +110,8 @@ TEST_F (SpeedPair, NewEditorShowsThePairThatSpeedSyncChooses)
 
 TEST_F (SpeedPair, FollowsSpeedSyncFromTheHostAndFromAClick)
 {
+    // Set on the message thread, as a host's own controls or a restored state do: the
+    // toggle's attachment reacts at once, before the value-tree state's raw value moves.
     setPlainValue (processor, Parameters::speedSyncId, 0.0f);
     EXPECT_FALSE (syncButton().getToggleState());
     EXPECT_TRUE (child (Child::speedFreeSlider).isVisible());
