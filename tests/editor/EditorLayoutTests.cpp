@@ -133,6 +133,23 @@ TEST_F (SpeedPair, FollowsSpeedSyncFromTheHostAndFromAClick)
     EXPECT_FALSE (child (Child::speedFreeSlider).isVisible());
 }
 
+TEST_F (SpeedPair, FollowsARestoredState)
+{
+    setPlainValue (processor, Parameters::speedSyncId, 0.0f);
+    juce::MemoryBlock syncOff;
+    processor.getStateInformation (syncOff);
+
+    setPlainValue (processor, Parameters::speedSyncId, 1.0f);
+    ASSERT_TRUE (child (Child::speedBpmSlider).isVisible());
+
+    processor.setStateInformation (syncOff.getData(), (int) syncOff.getSize());
+    EXPECT_FALSE (syncButton().getToggleState());
+    EXPECT_TRUE (child (Child::speedFreeSlider).isVisible());
+    EXPECT_TRUE (child (Child::speedFreeLabel).isVisible());
+    EXPECT_FALSE (child (Child::speedBpmSlider).isVisible());
+    EXPECT_FALSE (child (Child::speedBpmLabel).isVisible());
+}
+
 TEST_F (EditorControls, SlidersAreBoundToTheirParametersWithoutTextBoxes)
 {
     // Values away from the defaults, so a slider bound to the wrong parameter shows.
