@@ -6,6 +6,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <optional>
 
 // The plug-in window: a fixed 800 by 500 face over the skin, with the controls bound to
 // the parameters. Its drawing lives in EditorLookAndFeels.cpp (controls) and paint (the
@@ -97,6 +98,25 @@ private:
     void installCaptionHandlers (juce::Label& caption, const juce::String& parameterId,
                                  const juce::String& captionText);
     void installSyncHandler();
+
+    // Value texts (EditorValueTexts.cpp): what a caption shows for a plain value, what
+    // its inline editor offers, and how a committed text reads back (nothing when it
+    // names no value). The caption handlers' shared steps are in EditorCaptionHandlers.cpp.
+    static juce::String formatMilliseconds (float milliseconds);
+    static juce::String formatValue (float value, int decimals, juce::String suffix);
+    static juce::String getSyncDivisionName (float index);
+    static int findSyncDivisionIndex (juce::String text);
+    static juce::String getValueText (const juce::String& parameterId, float value);
+    static juce::String getEditText (const juce::String& parameterId, float value);
+    static std::optional<float> readTypedValue (const juce::String& parameterId, const juce::String& text,
+                                                float currentValue);
+
+    float getPlainValue (const juce::String& parameterId) const;
+    void sendTypedValue (const juce::String& parameterId, float value);
+    void commitKnobCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
+    void commitCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
+
+    friend struct EditorTextsTestAccess;
 
     // Declaration order matters: attachments die before their components, the
     // look-and-feels before every component, and the timer after all of them.
