@@ -74,9 +74,10 @@ void WendrelAudioProcessorEditor::installSyncHandler()
 
 float WendrelAudioProcessorEditor::getPlainValue (const juce::String& parameterId) const
 {
-    // The parameter's own value, not the value-tree state's copy of it: a change made on
-    // this thread reaches the control's attachment, and so the control's handlers, before
-    // the value-tree state has taken the new value over.
+    // The parameter's own value, not the value-tree state's copy of it: JUCE tells a
+    // parameter's listeners newest first, so a change made on this thread (a host's own
+    // controls, a restored state, a typed value) reaches the control's attachment, and
+    // with it the control's handlers, before the value-tree state has copied it.
     const auto* parameter = valueTreeState.getParameter (parameterId);
     return parameter->convertFrom0to1 (parameter->getValue());
 }

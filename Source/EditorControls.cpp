@@ -109,12 +109,9 @@ void WendrelAudioProcessorEditor::setUpCaption (juce::Label& caption, const juce
 
 void WendrelAudioProcessorEditor::showSpeedPairForSync()
 {
-    // Asks the parameter itself rather than getRawParameterValue: when "speedSync" is
-    // set on this thread (a host's own controls, a restored state), the toggle's
-    // attachment hears of it, and runs the toggle's handler, before the value-tree
-    // state has copied the new value into its raw atomic. Exactly 0.5 counts as off.
-    const auto* speedSync = valueTreeState.getParameter (Parameters::speedSyncId);
-    const auto synced = speedSync->convertFrom0to1 (speedSync->getValue()) > 0.5f;
+    // The parameter's own value (see getPlainValue): the toggle's handler runs before the
+    // value-tree state has taken a change made on this thread over. Exactly 0.5 is off.
+    const auto synced = getPlainValue (Parameters::speedSyncId) > 0.5f;
 
     speedBpmSlider.setVisible (synced);
     speedFreeSlider.setVisible (! synced);

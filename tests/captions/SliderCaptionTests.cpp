@@ -23,6 +23,25 @@ struct SliderCaptions : CaptionFixture
         return { (float) s.getX() + s.getPositionOfValue (s.getValue()), centre.y };
     }
 
+    // Restores a saved project in which only the one parameter differs.
+    void restoreStateWith (const juce::String& id, float plain)
+    {
+        WendrelAudioProcessor saved;
+        const auto current = stateOf (processor);
+        saved.setStateInformation (current.getData(), (int) current.getSize());
+        setPlainValue (saved, id, plain);
+
+        const auto block = stateOf (saved);
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    static juce::MemoryBlock stateOf (WendrelAudioProcessor& p)
+    {
+        juce::MemoryBlock block;
+        p.getStateInformation (block);
+        return block;
+    }
+
     // A knob turns when dragged up; a level slider follows the pointer to the left.
     juce::Point<float> movedFrom (const juce::Slider& s, juce::Point<float> from)
     {
@@ -110,7 +129,7 @@ TEST_F (SliderCaptions, TheCaptionFollowsADragUntilTheRelease)
 
 TEST_F (SliderCaptions, HostChangesWithNoButtonDownMoveTheControlAndReachOnlyTheSpeedCaptions)
 {
-    enum class From { messageThread, otherThread };
+    enum class From { messageThread, otherThread, restoredState };
 
     // The speed pairs are tried both shown and hidden: sync on shows the division knob.
     struct Case { const Control& control; float syncOn; float value; From from; const char* shown; };
@@ -128,6 +147,10 @@ TEST_F (SliderCaptions, HostChangesWithNoButtonDownMoveTheControlAndReachOnlyThe
         { speedFree, 0.0f, 3000.0f, From::messageThread, "3.00 s" },
         { speedBpm, 1.0f, 14.0f, From::messageThread, "1/4 D" },
         { speedBpm, 0.0f, 20.0f, From::otherThread, "4 BARS" },
+        { speedFree, 0.0f, 2500.0f, From::restoredState, "2.50 s" },
+        { speedBpm, 1.0f, 3.0f, From::restoredState, "1/32 T" },
+        { angle, 1.0f, 180.0f, From::restoredState, "ANGLE" },
+        { mix, 1.0f, 25.0f, From::restoredState, "MIX" },
     };
 
     for (const auto& c : cases)
@@ -138,8 +161,10 @@ TEST_F (SliderCaptions, HostChangesWithNoButtonDownMoveTheControlAndReachOnlyThe
 
         if (c.from == From::messageThread)
             setPlainValue (processor, c.control.id, c.value);
-        else
+        else if (c.from == From::otherThread)
             std::thread ([&] { setPlainValue (processor, c.control.id, c.value); }).join();
+        else
+            restoreStateWith (c.control.id, c.value);
 
         auto& control = slider (c.control.slider);
         runMessageLoop (1000, [&] { return std::abs (control.getValue() - c.value) < 1.0e-6; });
