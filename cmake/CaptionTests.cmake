@@ -8,4 +8,6 @@ wendrel_add_test_executable(wendrel_caption_tests
 
 target_include_directories(wendrel_caption_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/editor)
 
-gtest_discover_tests(wendrel_caption_tests DISCOVERY_TIMEOUT 60)
+# The test window's peer has no native window; kept away from any X display a desktop
+# session offers, which would be asked to set a cursor on it.
+gtest_discover_tests(wendrel_caption_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "DISPLAY=:none")

@@ -181,7 +181,7 @@ struct CaptionFixture : EditorFixture
     void hostSets (const juce::String& id, float plain)
     {
         setPlainValue (processor, id, plain);
-        runMessageLoop (5);
+        settle();
     }
 
     juce::Point<float> centreOf (const juce::Component& c) const
@@ -221,12 +221,10 @@ struct CaptionFixture : EditorFixture
     }
 
     // Opens the caption's inline editor with a click, as a user does.
-    juce::TextEditor& openCaptionEditor (juce::Label& caption)
+    void openCaptionEditor (juce::Label& caption)
     {
         click (caption);
-        auto* textEditor = caption.getCurrentTextEditor();
-        EXPECT_NE (textEditor, nullptr) << caption.getText();
-        return *textEditor;
+        EXPECT_NE (caption.getCurrentTextEditor(), nullptr) << "a click left " << caption.getText() << " closed";
     }
 
     void type (const juce::String& text)
@@ -251,6 +249,12 @@ struct CaptionFixture : EditorFixture
 
     // The ways a user ends an edit: three commit it, Escape discards it.
     enum class Close { returnKey, clickElsewhere, focusLoss, escape };
+
+    static juce::String nameOf (Close how)
+    {
+        const char* names[] { "Return", "a click elsewhere", "focus loss", "Escape" };
+        return names[(int) how];
+    }
 
     void endEdit (juce::Label& caption, Close how)
     {

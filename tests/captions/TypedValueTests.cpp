@@ -139,7 +139,7 @@ TEST_F (TypedValues, KnobAndLevelCaptionsSendTheTypedValueAndShowTheirCaptionAga
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.control.name) + " from " + juce::String (c.start) + ", " + c.typing.describe()
-                      + ", close " + juce::String ((int) c.close));
+                      + ", " + nameOf (c.close));
         auto& caption = editCaption (c.control, c.start, c.typing);
         endEdit (caption, c.close);
 
@@ -193,7 +193,7 @@ TEST_F (TypedValues, LargeKnobCaptionsApplyTheTypedValueOnCloseAndKeepShowingIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.control.name) + " from " + juce::String (c.start) + ", " + c.typing.describe()
-                      + ", close " + juce::String ((int) c.close));
+                      + ", " + nameOf (c.close));
         auto& caption = editCaption (c.control, c.start, c.typing);
         endEdit (caption, c.close);
 
