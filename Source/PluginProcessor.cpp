@@ -137,21 +137,6 @@ void WendrelAudioProcessor::setCurrentProgram (int) {}
 const juce::String WendrelAudioProcessor::getProgramName (int) { return {}; }
 void WendrelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
-{
-    const auto state = apvts.copyState();
-
-    if (const auto xml = state.createXml())
-        copyXmlToBinary (*xml, destData);
-}
-
-void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
-{
-    if (const auto xml = getXmlFromBinary (data, sizeInBytes))
-        if (xml->hasTagName (apvts.state.getType()))
-            apvts.replaceState (juce::ValueTree::fromXml (*xml));
-}
-
 bool WendrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto out = layouts.getMainOutputChannelSet();

@@ -1,0 +1,246 @@
+#include "StateTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using StateTest::document;
+using StateTest::frame;
+
+namespace
+{
+    // A processor whose every value differs from its default, so that any restore,
+    // reset or default shows.
+    struct StateRestore : public ::testing::Test
+    {
+        StateRestore()
+        {
+            StateTest::setAwayFromDefaults (processor);
+            before = StateTest::allValues (processor);
+        }
+
+        void expectUnchangedExcept (const std::map<std::string, float>& changed)
+        {
+            auto expected = before;
+
+            for (const auto& [id, value] : changed)
+                expected[id] = value;
+
+            EXPECT_EQ (StateTest::allValues (processor), expected);
+        }
+
+        WendrelAudioProcessor processor;
+        std::map<std::string, float> before;
+    };
+
+    const juce::String validChildren { "<PARAM id=\"angle\" value=\"10.0\"/><PARAM id=\"mix\" value=\"20.0\"/>" };
+    const juce::String validText { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMETERS>" + validChildren + "</PARAMETERS>" };
+
+    juce::MemoryBlock withByte (juce::MemoryBlock block, size_t index, char value)
+    {
+        block[index] = value;
+        return block;
+    }
+}
+
+TEST_F (StateRestore, MalformedBlobsChangeNothing)
+{
+    const auto valid = frame (validText);
+
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    } cases[] = {
+        { "empty", {} },
+        { "only magic and length", juce::MemoryBlock (valid.getData(), 8) },
+        { "wrong magic", withByte (valid, 0, 'X') },
+        { "magic in big-endian order", withByte (withByte (withByte (withByte (valid, 0, '!'), 1, '2'), 2, 'C'), 3, 'V') },
+        { "length field zero", frame (validText, 0) },
+        { "length field 0x80000000", frame (validText, 0x80000000u) },
+        { "length field 0xFFFFFFFF", frame (validText, 0xFFFFFFFFu) },
+        { "length cuts the document short", frame (validText, 60) },
+        { "text that is not XML", frame ("hello, world") },
+        { "XML without a root element", frame ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> ") },
+        { "root tag PARAM", document (validChildren, "PARAM") },
+        { "root tag PARAMETERSX", document (validChildren, "PARAMETERSX") },
+        { "root tag STATE", document (validChildren, "STATE") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        StateTest::restore (processor, c.block);
+        expectUnchangedExcept ({});
+    }
+}
+
+TEST_F (StateRestore, BadArgumentsChangeNothing)
+{
+    const auto valid = frame (validText);
+
+    processor.setStateInformation (valid.getData(), 8);
+    processor.setStateInformation (valid.getData(), -1);
+    processor.setStateInformation (nullptr, 100);
+    processor.setStateInformation (nullptr, 0);
+
+    expectUnchangedExcept ({});
+}
+
+TEST_F (StateRestore, FramingVariantsThatAreAccepted)
+{
+    const auto textLength = (std::uint32_t) validText.getNumBytesAsUTF8();
+
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    } cases[] = {
+        { "exact length", frame (validText) },
+        { "no zero byte at the end", frame (validText, textLength, false) },
+        { "length counts the zero byte", frame (validText, textLength + 1) },
+        { "length beyond the data is cut to the data", frame (validText, textLength + 1000, false) },
+        { "lower-case root tag", document (validChildren, "parameters") },
+        { "document without an XML header", frame ("<PARAMETERS>" + validChildren + "</PARAMETERS>") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        StateTest::set (processor, Parameters::angleId, 200.0f);
+        StateTest::set (processor, Parameters::mixId, 33.33f);
+
+        StateTest::restore (processor, c.block);
+        expectUnchangedExcept ({ { "angle", 10.0f }, { "mix", 20.0f } });
+    }
+}
+
+TEST_F (StateRestore, PartialDocumentSetsOnlyWhatItNames)
+{
+    StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"300.0\"/>"));
+    expectUnchangedExcept ({ { "angle", 300.0f } });
+    EXPECT_EQ (processor.engine.angleDegrees.load(), 300.0f);
+}
+
+// JUCE only writes a value into a parameter's child when the value changes, so the
+// children that a partial restore adds must still be saved with their values.
+TEST_F (StateRestore, PartialRestoreThenSaveKeepsEveryValue)
+{
+    StateTest::save (processor);
+    StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"300.0\"/>"));
+
+    const auto block = StateTest::save (processor);
+    const std::string text (static_cast<const char*> (block.getData()) + 8, block.getSize() - 9);
+
+    for (const auto& id : Parameters::allIds)
+        EXPECT_NE (text.find ("<PARAM id=\"" + id.toStdString() + "\" value=\""), std::string::npos) << id << " in " << text;
+
+    WendrelAudioProcessor reloaded;
+    StateTest::restore (reloaded, block);
+    EXPECT_EQ (StateTest::allValues (reloaded), StateTest::allValues (processor));
+}
+
+TEST_F (StateRestore, UnknownChildrenAreKeptAndWrittenAgain)
+{
+    StateTest::restore (processor, document ("<PARAM id=\"wobble\" value=\"7.0\"/><PARAM id=\"angle\" value=\"90.0\"/>"
+                                             "<EXTRA note=\"kept\"/>"));
+    expectUnchangedExcept ({ { "angle", 90.0f } });
+
+    const auto block = StateTest::save (processor);
+    const std::string text (static_cast<const char*> (block.getData()) + 8, block.getSize() - 9);
+
+    EXPECT_EQ (text.rfind ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMETERS><PARAM id=\"wobble\" value=\"7.0\"/>"
+                           "<PARAM id=\"angle\" value=\"90.0\"/><EXTRA note=\"kept\"/>", 0), 0u) << text;
+}
+
+TEST_F (StateRestore, ChildWithoutValueSetsTheDefault)
+{
+    StateTest::restore (processor, document ("<PARAM id=\"mix\"/><PARAM id=\"speedSync\"/><PARAM id=\"angle\" value=\"5.0\"/>"));
+    expectUnchangedExcept ({ { "mix", 100.0f }, { "speedSync", 1.0f }, { "angle", 5.0f } });
+    EXPECT_EQ (processor.engine.mixPercent.load(), 100.0f);
+    EXPECT_TRUE (processor.engine.syncToTempo.load());
+}
+
+// Values outside a range are limited by the parameter, as JUCE does for any value.
+TEST_F (StateRestore, NumberFormsThatAreRead)
+{
+    const struct
+    {
+        const char* text;
+        float angle;
+    } cases[] = {
+        { "90", 90.0f },     { " 90 ", 90.0f },  { "+90", 90.0f },  { "9e1", 90.0f },  { "90.", 90.0f },
+        { "90.000", 90.0f }, { "89.6", 90.0f },  { "-5", 0.0f },    { "400", 360.0f }, { "1e38", 360.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        StateTest::set (processor, Parameters::angleId, 200.0f);
+        StateTest::restore (processor, document (juce::String ("<PARAM id=\"angle\" value=\"") + c.text + "\"/>"));
+        EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), c.angle);
+        EXPECT_EQ (processor.engine.angleDegrees.load(), c.angle);
+    }
+}
+
+// A damaged file must not put NaN or infinity into a parameter or the engine: the
+// parameter keeps its value, and the rest of the document still restores.
+TEST_F (StateRestore, UnreadableValuesKeepTheCurrentValue)
+{
+    const char* texts[] = { "nan", "-nan", "NaN", "inf", "-inf", "Infinity", "1e39", "-1e39", "1e400",
+                            "abc", "", " ", "45abc", "0x10", "--5", ".", "-", "4 5" };
+
+    for (const auto* text : texts)
+    {
+        SCOPED_TRACE (text);
+        StateTest::set (processor, Parameters::mixId, 33.33f);
+        StateTest::restore (processor, document (juce::String ("<PARAM id=\"angle\" value=\"") + text + "\"/>"
+                                                 "<PARAM id=\"mix\" value=\"20.0\"/>"));
+        expectUnchangedExcept ({ { "mix", 20.0f } });
+        EXPECT_EQ (processor.engine.angleDegrees.load(), before["angle"]);
+    }
+}
+
+TEST_F (StateRestore, NotANumberForEveryParameterLeavesAllFinite)
+{
+    juce::String children;
+
+    for (const auto& id : Parameters::allIds)
+        children << "<PARAM id=\"" << id << "\" value=\"nan\"/>";
+
+    processor.prepareToPlay (44100.0, 64);
+    StateTest::restore (processor, document (children));
+    expectUnchangedExcept ({});
+
+    juce::AudioBuffer<float> buffer (2, 64);
+    buffer.clear();
+    buffer.setSample (0, 0, 0.5f);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
+}
+
+// A later good child for the same parameter wins over an earlier one, and a bad
+// duplicate does not undo a good one. A child that repeats an attribute is damaged:
+// JUCE would restore it under its first "id" and save it under its last.
+TEST_F (StateRestore, DuplicateChildrenAndAttributes)
+{
+    StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"10.0\"/><PARAM id=\"angle\" value=\"20.0\"/>"));
+    EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), 20.0f);
+
+    StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"30.0\"/><PARAM id=\"angle\" value=\"inf\"/>"));
+    EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), 30.0f);
+
+    StateTest::restore (processor, document ("<PARAM id=\"vol\" id=\"angle\" value=\"90.0\"/><PARAM id=\"mix\" value=\"20.0\"/>"));
+    expectUnchangedExcept ({ { "angle", 30.0f }, { "mix", 20.0f } });
+
+    WendrelAudioProcessor reloaded;
+    StateTest::restore (reloaded, StateTest::save (processor));
+    EXPECT_EQ (StateTest::allValues (reloaded), StateTest::allValues (processor));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "PluginProcessor.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace StateTest
+{
+    // The wrapper JUCE puts around XML in a block of bytes: magic, length, text, zero.
+    inline juce::MemoryBlock frame (const juce::String& xmlText, std::uint32_t lengthField, bool terminate = true)
+    {
+        juce::MemoryBlock block;
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (0x21324356);
+        out.writeInt ((int) lengthField);
+        out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+
+        if (terminate)
+            out.writeByte (0);
+
+        return block;
+    }
+
+    inline juce::MemoryBlock frame (const juce::String& xmlText)
+    {
+        return frame (xmlText, (std::uint32_t) xmlText.getNumBytesAsUTF8());
+    }
+
+    // A document as a host would store it, with the given children inside <PARAMETERS>.
+    inline juce::MemoryBlock document (const juce::String& children, const juce::String& rootTag = "PARAMETERS")
+    {
+        return frame ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <" + rootTag + ">" + children + "</" + rootTag + ">");
+    }
+
+    inline void restore (WendrelAudioProcessor& processor, const juce::MemoryBlock& block)
+    {
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    inline juce::MemoryBlock save (WendrelAudioProcessor& processor)
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        return block;
+    }
+
+    inline float valueOf (WendrelAudioProcessor& processor, const juce::String& id)
+    {
+        return processor.apvts.getRawParameterValue (id)->load();
+    }
+
+    // Sets a parameter by its plain value, as the host or the editor would.
+    inline void set (WendrelAudioProcessor& processor, const juce::String& id, float plainValue)
+    {
+        auto* parameter = processor.apvts.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    inline std::map<std::string, float> allValues (WendrelAudioProcessor& processor)
+    {
+        std::map<std::string, float> values;
+
+        for (const auto& id : Parameters::allIds)
+            values[id.toStdString()] = valueOf (processor, id);
+
+        return values;
+    }
+
+    // Values far from every default, each on its parameter's grid.
+    inline void setAwayFromDefaults (WendrelAudioProcessor& processor)
+    {
+        set (processor, Parameters::angleId, 200.0f);
+        set (processor, Parameters::speedBpmId, 3.0f);
+        set (processor, Parameters::speedFreeId, 4321.0f);
+        set (processor, Parameters::speedSyncId, 0.0f);
+        set (processor, Parameters::volId, 12.34f);
+        set (processor, Parameters::pitchId, 87.5f);
+        set (processor, Parameters::verbId, 3.21f);
+        set (processor, Parameters::inputId, -7.25f);
+        set (processor, Parameters::mixId, 33.33f);
+        set (processor, Parameters::outputId, 4.5f);
+    }
+}
