@@ -7,3 +7,29 @@ wendrel_add_test_executable(wendrel_state_tests
     tests/state/StateFuzzTests.cpp)
 
 gtest_discover_tests(wendrel_state_tests DISCOVERY_TIMEOUT 60)
+
+# The host tests: JUCE's own VST3 hosting loads the built bundle by path.
+juce_add_console_app(wendrel_host_tests PRODUCT_NAME "Wendrel Host Tests")
+
+target_sources(wendrel_host_tests PRIVATE
+    tests/host/HostMain.cpp
+    tests/host/HostScanTests.cpp
+    tests/host/HostAudioTests.cpp
+    tests/host/HostStateTests.cpp)
+
+target_compile_definitions(wendrel_host_tests PRIVATE
+    JUCE_PLUGINHOST_VST3=1
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    "WENDREL_VST3_BUNDLE_PATH=\"${WENDREL_VST3_BUNDLE}\"")
+
+target_link_libraries(wendrel_host_tests PRIVATE
+    juce::juce_audio_utils
+    juce::juce_audio_processors
+    PkgConfig::WENDREL_CODECS
+    GTest::gtest
+    juce::juce_recommended_config_flags)
+
+add_dependencies(wendrel_host_tests Wendrel_VST3)
+
+gtest_discover_tests(wendrel_host_tests DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,207 @@
+// Audio through the loaded module, with the transport stopped and playing.
+
+#include "PluginHost.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 512;
+
+    // The host's parameter indices, in layout order.
+    enum Parameter { angle = 0, speedBpm, speedFree, speedSync, vol, pitch, verb, input, mix, output };
+
+    // 0.5 after the input stage at 0 dB, and its value after the output stage.
+    constexpr float clippedHalf = 0.6875f;
+    constexpr float stoppedHalf = 0.8687744140625f;
+
+    // The cubic soft clipper the output stage applies, to predict single samples.
+    float softClip (float x)
+    {
+        const auto y = (double) juce::jlimit (-1.0f, 1.0f, x);
+        return juce::jlimit (-1.0f, 1.0f, (float) (1.5 * y - ((0.5 * y) * y) * y));
+    }
+
+    struct HostAudio : public ::testing::Test
+    {
+        void SetUp() override
+        {
+            juce::String error;
+            instance = host.createInstance (sampleRate, blockSize, error);
+            ASSERT_NE (instance, nullptr) << error;
+
+            instance->setPlayHead (&playHead);
+            instance->prepareToPlay (sampleRate, blockSize);
+        }
+
+        void TearDown() override
+        {
+            if (instance != nullptr)
+                instance->releaseResources();
+        }
+
+        // The host hands parameter changes over with the next block; a stopped block
+        // delivers them and leaves the engine at the start of a pass.
+        void setParameters (std::initializer_list<std::pair<Parameter, float>> normalisedValues)
+        {
+            for (const auto& [index, value] : normalisedValues)
+                instance->getParameters()[index]->setValueNotifyingHost (value);
+
+            const auto wasPlaying = playHead.playing;
+            playHead.playing = false;
+            render (WendrelHost::constantSignal (2, 32, 0.0f));
+            playHead.playing = wasPlaying;
+        }
+
+        juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& in)
+        {
+            return WendrelHost::render (*instance, playHead, in, blockSize);
+        }
+
+        juce::AudioBuffer<float> playHalf (int numSamples)
+        {
+            playHead.playing = true;
+            return render (WendrelHost::constantSignal (2, numSamples, 0.5f));
+        }
+
+        WendrelHost::Vst3Host host;
+        std::unique_ptr<juce::AudioPluginInstance> instance;
+        WendrelHost::TestPlayHead playHead;
+    };
+}
+
+// Stopped, the engine leaves the copy alone, so the output is the two gain stages
+// and clippers whatever the mix.
+TEST_F (HostAudio, StoppedTransportPassesTheClippedSignal)
+{
+    const struct
+    {
+        float in, out;
+    } samples[] = { { 0.5f, stoppedHalf }, { -0.5f, -stoppedHalf }, { 2.0f, 1.0f }, { -2.0f, -1.0f },
+                    { 1.0f, 1.0f },        { 0.0f, 0.0f } };
+
+    juce::AudioBuffer<float> in (2, 4 * blockSize + 7);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < in.getNumSamples(); ++i)
+            in.setSample (channel, i, samples[(size_t) i % std::size (samples)].in);
+
+    for (const auto mixValue : { 1.0f, 0.0f, 0.5f })
+    {
+        SCOPED_TRACE (mixValue);
+        setParameters ({ { mix, mixValue } });
+        const auto out = render (in);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < out.getNumSamples(); ++i)
+                ASSERT_EQ (out.getSample (channel, i), samples[(size_t) i % std::size (samples)].out)
+                    << "channel " << channel << " sample " << i;
+    }
+}
+
+// At 120 beats per minute a "1/8" pass lasts 11025 samples, and every pass begins
+// from silence.
+TEST_F (HostAudio, PlayingTransportRunsPassesFromSilence)
+{
+    const auto out = playHalf (3 * 11025 + 100);
+
+    for (const auto start : { 0, 11025, 22050, 33075 })
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_EQ (out.getSample (channel, start), 0.0f) << "channel " << channel << " sample " << start;
+
+    // Once the 441-sample fade-in is done, the left side follows the level curve,
+    // which starts from the depth of -16 dB at "vol" 50.
+    const auto level = juce::Decibels::decibelsToGain ((1.0f - 441.0f / 5512.5f) * -16.0f);
+    EXPECT_NEAR (out.getSample (0, 441), softClip (clippedHalf * level), 1.0e-6f);
+    EXPECT_NEAR (out.getSample (0, 11025 + 441), out.getSample (0, 441), 1.0e-6f);
+}
+
+// With "vol" at 100 the level stays flat, so the sweep shows alone: one side is
+// scaled by the pass's progress, the other passes unchanged.
+TEST_F (HostAudio, SweepDirectionFollowsTheAngle)
+{
+    const struct
+    {
+        const char* name;
+        float angleValue;
+        int firstHalfSwept, secondHalfSwept; // channel scaled in each half
+    } cases[] = {
+        { "45 degrees, left to right", 45.0f / 360.0f, 1, 0 },
+        { "180 degrees, right to left", 180.0f / 360.0f, 0, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        setParameters ({ { angle, c.angleValue }, { vol, 1.0f } });
+        const auto out = playHalf (11025);
+
+        const auto rise = 2000.0f / 5512.5f;
+        EXPECT_NEAR (out.getSample (c.firstHalfSwept, 2000), softClip (clippedHalf * rise), 1.0e-6f);
+        EXPECT_EQ (out.getSample (1 - c.firstHalfSwept, 2000), stoppedHalf);
+
+        const auto fall = 1.0f - (8000.0f - 5512.5f) / 5512.5f;
+        EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), softClip (clippedHalf * fall), 1.0e-6f);
+        EXPECT_EQ (out.getSample (1 - c.secondHalfSwept, 8000), stoppedHalf);
+
+        playHead.playing = false;
+    }
+}
+
+// The host's tempo reaches the engine through the play head: the first pass keeps
+// the tempo taken over before (120), the next passes follow the host.
+TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<double> bpm;
+        std::vector<int> passStarts;
+        int notAStart;
+    } cases[] = {
+        { "90 beats per minute", 90.0, { 0, 11025, 11025 + 14700, 11025 + 2 * 14700 }, 22050 },
+        { "no tempo reported", std::nullopt, { 0, 11025, 22050, 33075 }, 25725 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        // A fresh instance: the engine remembers the tempo it took over last.
+        juce::String error;
+        instance = host.createInstance (sampleRate, blockSize, error);
+        ASSERT_NE (instance, nullptr) << error;
+        instance->setPlayHead (&playHead);
+        instance->prepareToPlay (sampleRate, blockSize);
+
+        playHead.bpm = c.bpm;
+        const auto out = playHalf (c.passStarts.back() + 10);
+
+        for (const auto start : c.passStarts)
+        {
+            EXPECT_EQ (out.getSample (0, start), 0.0f) << "sample " << start;
+            EXPECT_NE (out.getSample (0, start + 1), 0.0f) << "sample " << start + 1;
+        }
+
+        EXPECT_NE (out.getSample (0, c.notAStart), 0.0f);
+        playHead.playing = false;
+        instance->releaseResources();
+    }
+}
+
+TEST_F (HostAudio, StoppingRestartsThePass)
+{
+    playHalf (3000);
+
+    playHead.playing = false;
+    const auto stopped = render (WendrelHost::constantSignal (2, blockSize, 0.5f));
+    EXPECT_EQ (stopped.getSample (0, 0), stoppedHalf);
+    EXPECT_EQ (stopped.getSample (1, blockSize - 1), stoppedHalf);
+
+    const auto resumed = playHalf (blockSize);
+    EXPECT_EQ (resumed.getSample (0, 0), 0.0f);
+    EXPECT_EQ (resumed.getSample (1, 0), 0.0f);
+    EXPECT_NE (resumed.getSample (0, 1), 0.0f);
+}
