@@ -33,3 +33,21 @@ target_link_libraries(wendrel_host_tests PRIVATE
 add_dependencies(wendrel_host_tests Wendrel_VST3)
 
 gtest_discover_tests(wendrel_host_tests DISCOVERY_TIMEOUT 60)
+
+# The module read through the VST3 interfaces alone, with the SDK headers that JUCE bundles.
+set(WENDREL_VST3_SDK "${JUCE_MODULES_DIR}/juce_audio_processors/format_types/VST3_SDK")
+set(WENDREL_VST3_SDK_SOURCES
+    ${WENDREL_VST3_SDK}/pluginterfaces/base/funknown.cpp
+    ${WENDREL_VST3_SDK}/pluginterfaces/base/coreiids.cpp
+    ${WENDREL_VST3_SDK}/public.sdk/source/vst/vstinitiids.cpp)
+
+add_executable(wendrel_vst3_module_tests tests/host/Vst3ModuleTests.cpp ${WENDREL_VST3_SDK_SOURCES})
+target_include_directories(wendrel_vst3_module_tests SYSTEM PRIVATE ${WENDREL_VST3_SDK})
+target_compile_definitions(wendrel_vst3_module_tests PRIVATE
+    RELEASE=1
+    "WENDREL_VST3_BUNDLE_PATH=\"${WENDREL_VST3_BUNDLE}\"")
+set_source_files_properties(tests/host/Vst3ModuleTests.cpp PROPERTIES COMPILE_OPTIONS "${WENDREL_WARNING_FLAGS}")
+target_link_libraries(wendrel_vst3_module_tests PRIVATE GTest::gtest_main ${CMAKE_DL_LIBS})
+add_dependencies(wendrel_vst3_module_tests Wendrel_VST3)
+
+gtest_discover_tests(wendrel_vst3_module_tests DISCOVERY_TIMEOUT 60)
