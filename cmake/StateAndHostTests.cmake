@@ -51,3 +51,19 @@ target_link_libraries(wendrel_vst3_module_tests PRIVATE GTest::gtest_main ${CMAK
 add_dependencies(wendrel_vst3_module_tests Wendrel_VST3)
 
 gtest_discover_tests(wendrel_vst3_module_tests DISCOVERY_TIMEOUT 60)
+
+# A third-party host: ardour's headless scanner (Debian package ardour) on the bundle.
+find_program(WENDREL_ARDOUR_VST3_SCANNER ardour-vst3-scanner
+    PATHS /usr/lib/ardour7 /usr/lib/ardour8
+    NO_DEFAULT_PATH)
+
+if(NOT WENDREL_ARDOUR_VST3_SCANNER)
+    set(WENDREL_ARDOUR_VST3_SCANNER /usr/lib/ardour7/ardour-vst3-scanner)
+endif()
+
+add_test(NAME ardour_vst3_scanner
+    COMMAND ${CMAKE_COMMAND}
+        -DSCANNER=${WENDREL_ARDOUR_VST3_SCANNER}
+        -DBUNDLE=${WENDREL_VST3_BUNDLE}
+        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/ardour-scan
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/host/ArdourScan.cmake)
