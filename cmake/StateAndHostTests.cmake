@@ -9,13 +9,17 @@ wendrel_add_test_executable(wendrel_state_tests
 gtest_discover_tests(wendrel_state_tests DISCOVERY_TIMEOUT 60)
 
 # The host tests: JUCE's own VST3 hosting loads the built bundle by path.
-juce_add_console_app(wendrel_host_tests PRODUCT_NAME "Wendrel Host Tests")
-
-target_sources(wendrel_host_tests PRIVATE
+# tests/host/PluginHost.h loads the plug-in and drives it; further host tests
+# (a stress test, say) add their sources to this list.
+set(WENDREL_HOST_TEST_SOURCES
     tests/host/HostMain.cpp
     tests/host/HostScanTests.cpp
     tests/host/HostAudioTests.cpp
     tests/host/HostStateTests.cpp)
+
+juce_add_console_app(wendrel_host_tests PRODUCT_NAME "Wendrel Host Tests")
+target_sources(wendrel_host_tests PRIVATE ${WENDREL_HOST_TEST_SOURCES})
+wendrel_enable_warnings(${WENDREL_HOST_TEST_SOURCES})
 
 target_compile_definitions(wendrel_host_tests PRIVATE
     JUCE_PLUGINHOST_VST3=1
@@ -46,7 +50,7 @@ target_include_directories(wendrel_vst3_module_tests SYSTEM PRIVATE ${WENDREL_VS
 target_compile_definitions(wendrel_vst3_module_tests PRIVATE
     RELEASE=1
     "WENDREL_VST3_BUNDLE_PATH=\"${WENDREL_VST3_BUNDLE}\"")
-set_source_files_properties(tests/host/Vst3ModuleTests.cpp PROPERTIES COMPILE_OPTIONS "${WENDREL_WARNING_FLAGS}")
+wendrel_enable_warnings(tests/host/Vst3ModuleTests.cpp)
 target_link_libraries(wendrel_vst3_module_tests PRIVATE GTest::gtest_main ${CMAKE_DL_LIBS})
 add_dependencies(wendrel_vst3_module_tests Wendrel_VST3)
 

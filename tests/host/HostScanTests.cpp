@@ -85,7 +85,9 @@ TEST (HostScan, BusLayoutsThatTheModuleAccepts)
         EXPECT_EQ (instance->setBusesLayout (layout), c.accepted);
 
         if (c.accepted)
+        {
             EXPECT_EQ (instance->getBusesLayout(), layout);
+        }
     }
 }
 
