@@ -12,7 +12,7 @@ namespace
     constexpr int blockSize = 512;
 
     // The host's parameter indices, in layout order.
-    enum Parameter { angle = 0, speedBpm, speedFree, speedSync, vol, pitch, verb, input, mix, output };
+    enum Parameter { angle = 0, speedBpm, speedFree, speedSync, vol, pitch, verb, input, mix, output, bypass };
 
     // 0.5 after the input stage at 0 dB, and its value after the output stage.
     constexpr float clippedHalf = 0.6875f;
@@ -204,4 +204,25 @@ TEST_F (HostAudio, StoppingRestartsThePass)
     EXPECT_EQ (resumed.getSample (0, 0), 0.0f);
     EXPECT_EQ (resumed.getSample (1, 0), 0.0f);
     EXPECT_NE (resumed.getSample (0, 1), 0.0f);
+}
+
+// The Bypass parameter that JUCE's wrapper adds hands the input back unchanged.
+TEST_F (HostAudio, BypassPassesTheInputThrough)
+{
+    setParameters ({ { bypass, 1.0f } });
+
+    for (const auto playing : { false, true })
+    {
+        SCOPED_TRACE (playing ? "playing" : "stopped");
+        playHead.playing = playing;
+        const auto out = render (WendrelHost::constantSignal (2, 2 * blockSize, 0.5f));
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < out.getNumSamples(); ++i)
+                ASSERT_EQ (out.getSample (channel, i), 0.5f) << "channel " << channel << " sample " << i;
+    }
+
+    setParameters ({ { bypass, 0.0f } });
+    playHead.playing = false;
+    EXPECT_EQ (render (WendrelHost::constantSignal (2, 8, 0.5f)).getSample (0, 7), stoppedHalf);
 }
