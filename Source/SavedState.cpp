@@ -19,7 +19,8 @@ namespace
         const auto* begin = text.data();
         const auto* end = begin + text.size();
 
-        if (begin != end && *begin == '+')
+        // JUCE's reader takes one sign, and from_chars only a minus.
+        if (begin != end && *begin == '+' && (begin + 1 == end || begin[1] != '-'))
             ++begin;
 
         double number = 0.0;

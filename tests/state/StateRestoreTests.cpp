@@ -191,7 +191,7 @@ TEST_F (StateRestore, NumberFormsThatAreRead)
 TEST_F (StateRestore, UnreadableValuesKeepTheCurrentValue)
 {
     const char* texts[] = { "nan", "-nan", "NaN", "inf", "-inf", "Infinity", "1e39", "-1e39", "1e400",
-                            "abc", "", " ", "45abc", "0x10", "--5", ".", "-", "4 5" };
+                            "abc", "", " ", "45abc", "0x10", "--5", "+-5", "+", ".", "-", "4 5" };
 
     for (const auto* text : texts)
     {
