@@ -43,6 +43,20 @@ namespace
         return false;
     }
 
+    // JUCE's XML parser steps over a UTF-8 sequence by its first byte alone, so a
+    // broken sequence at the end of the text makes it read past the text. Such text
+    // is damaged, and the blob is ignored like any other malformed one.
+    bool hasValidText (const void* data, int sizeInBytes)
+    {
+        if (sizeInBytes <= 8)
+            return true;
+
+        const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+
+        return length <= 0
+            || juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data) + 8, juce::jmin (sizeInBytes - 8, length));
+    }
+
     // Prepares a restored document so that every parameter's child carries a value:
     // - a child with a repeated attribute is dropped;
     // - a child with an unreadable value is dropped, because a damaged file must
@@ -99,7 +113,7 @@ void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
+    if (data == nullptr || ! hasValidText (data, sizeInBytes))
         return;
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);

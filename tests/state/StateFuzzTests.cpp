@@ -55,7 +55,11 @@ namespace
             {
                 case 0: block[at] = (char) random.nextInt (256); break;
                 case 1: block.setSize (at); break;
-                default: block[4 + (size_t) random.nextInt (4) % juce::jmax ((size_t) 1, block.getSize() - 4)] = (char) random.nextInt (256); break;
+                default:
+                    // A byte of the length field, while the blob still has one.
+                    if (block.getSize() >= 8)
+                        block[4 + (size_t) random.nextInt (4)] = (char) random.nextInt (256);
+                    break;
             }
         }
 

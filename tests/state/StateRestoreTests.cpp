@@ -49,6 +49,10 @@ namespace
 TEST_F (StateRestore, MalformedBlobsChangeNothing)
 {
     const auto valid = frame (validText);
+    const auto validBytes = validText.toStdString();
+    const auto brokenText = validBytes.substr (0, 60) + "\xC3(" + validBytes.substr (60);
+    // JUCE's parser would step over the four-byte lead at the end and past the text.
+    const auto cutInValue = validBytes.substr (0, validBytes.find ("10.0") + 1) + "\xF0";
 
     const struct
     {
@@ -68,6 +72,8 @@ TEST_F (StateRestore, MalformedBlobsChangeNothing)
         { "root tag PARAM", document (validChildren, "PARAM") },
         { "root tag PARAMETERSX", document (validChildren, "PARAMETERSX") },
         { "root tag STATE", document (validChildren, "STATE") },
+        { "broken UTF-8 inside the document", frame (brokenText, (std::uint32_t) brokenText.size()) },
+        { "text ending inside a quoted UTF-8 sequence", frame (cutInValue, (std::uint32_t) cutInValue.size(), false) },
     };
 
     for (const auto& c : cases)

@@ -11,18 +11,24 @@
 namespace StateTest
 {
     // The wrapper JUCE puts around XML in a block of bytes: magic, length, text, zero.
-    inline juce::MemoryBlock frame (const juce::String& xmlText, std::uint32_t lengthField, bool terminate = true)
+    // The text goes in as raw bytes, so a test can hand in broken UTF-8.
+    inline juce::MemoryBlock frame (const std::string& textBytes, std::uint32_t lengthField, bool terminate = true)
     {
         juce::MemoryBlock block;
         juce::MemoryOutputStream out (block, false);
         out.writeInt (0x21324356);
         out.writeInt ((int) lengthField);
-        out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+        out.write (textBytes.data(), textBytes.size());
 
         if (terminate)
             out.writeByte (0);
 
         return block;
+    }
+
+    inline juce::MemoryBlock frame (const juce::String& xmlText, std::uint32_t lengthField, bool terminate = true)
+    {
+        return frame (xmlText.toStdString(), lengthField, terminate);
     }
 
     inline juce::MemoryBlock frame (const juce::String& xmlText)
