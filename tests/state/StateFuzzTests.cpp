@@ -127,13 +127,9 @@ TEST (StateFuzz, DamagedBlobsNeverLeaveNonFiniteOrOutOfRangeValues)
         {
             case 0:
             {
-                // Raw bytes: the mutated text may hold zero bytes or broken UTF-8.
+                // Framed as raw bytes: the mutated text may hold zero bytes or broken UTF-8.
                 const auto text = mutateText (validText, random);
-                juce::MemoryOutputStream out (blob, false);
-                out.writeInt (0x21324356);
-                out.writeInt ((int) text.size());
-                out.write (text.data(), text.size());
-                out.writeByte (0);
+                blob = StateTest::frame (text, (std::uint32_t) text.size());
                 break;
             }
             case 1: blob = mutateBytes (validBlob, random); break;
@@ -163,8 +159,10 @@ TEST (StateFuzz, DamagedBlobsNeverLeaveNonFiniteOrOutOfRangeValues)
         if (iteration % 100 == 0)
         {
             WendrelAudioProcessor copy;
-            StateTest::restore (copy, StateTest::save (processor));
-            ASSERT_EQ (StateTest::allValues (copy), StateTest::allValues (processor)) << "iteration " << iteration << "\n" << juce::String::fromUTF8 ((const char*) StateTest::save (processor).getData() + 8) << "\nlast input: " << juce::String::fromUTF8 ((const char*) blob.getData() + 8, (int) blob.getSize() - 8);
+            const auto saved = StateTest::save (processor);
+            StateTest::restore (copy, saved);
+            ASSERT_EQ (StateTest::allValues (copy), StateTest::allValues (processor))
+                << "iteration " << iteration << ", saved state: " << saved.toString().substring (8);
         }
     }
 }
