@@ -33,3 +33,9 @@ target_link_libraries(Wendrel
 
 set(WENDREL_VST3_BUNDLE
     "$<TARGET_GENEX_EVAL:Wendrel_VST3,$<TARGET_PROPERTY:Wendrel_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
+
+# Only the module's entry points are visible to the host; template instances of the
+# standard library would otherwise leak into the dynamic symbol table.
+set(WENDREL_VST3_EXPORTS_MAP ${CMAKE_SOURCE_DIR}/cmake/VST3Exports.map)
+target_link_options(Wendrel_VST3 PRIVATE "LINKER:--version-script=${WENDREL_VST3_EXPORTS_MAP}")
+set_property(TARGET Wendrel_VST3 APPEND PROPERTY LINK_DEPENDS ${WENDREL_VST3_EXPORTS_MAP})

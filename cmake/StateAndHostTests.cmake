@@ -56,6 +56,11 @@ add_dependencies(wendrel_vst3_module_tests Wendrel_VST3)
 
 gtest_discover_tests(wendrel_vst3_module_tests DISCOVERY_TIMEOUT 60)
 
+add_test(NAME VST3Module.ExportsExactlyTheEntryPoints
+         COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:Wendrel_VST3>
+                 "-DEXPECTED=GetPluginFactory\;ModuleEntry\;ModuleExit"
+                 -P ${CMAKE_SOURCE_DIR}/tests/CheckExports.cmake)
+
 # A third-party host: ardour's headless scanner (Debian package ardour) on the bundle.
 find_program(WENDREL_ARDOUR_VST3_SCANNER ardour-vst3-scanner
     PATHS /usr/lib/ardour7 /usr/lib/ardour8

@@ -15,4 +15,5 @@ gtest_discover_tests(wendrel_aax_host_tests DISCOVERY_TIMEOUT 60)
 
 add_test(NAME AAXModule.ExportsExactlyTheRegistrationEntryPoints
          COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:Wendrel_AAX>
-                 -P ${CMAKE_SOURCE_DIR}/tests/aax/CheckExports.cmake)
+                 "-DEXPECTED=ACFRegisterPlugin\;ACFRegisterComponent\;ACFGetClassFactory\;ACFCanUnloadNow\;ACFStartup\;ACFShutdown\;ACFGetSDKVersion"
+                 -P ${CMAKE_SOURCE_DIR}/tests/CheckExports.cmake)
