@@ -18,7 +18,12 @@ wendrel_add_test_executable(wendrel_unit_tests
     tests/TestMain.cpp
     tests/ProcessorTests.cpp
     tests/ParameterTests.cpp
-    tests/PassByEngineTests.cpp
-    tests/AllocationTests.cpp)
+    tests/PassByEngineTests.cpp)
+
+# The allocation counter replaces malloc and operator new, which the sanitizers'
+# own allocators must own; it runs in the normal build only.
+if(NOT WENDREL_SANITIZER)
+    target_sources(wendrel_unit_tests PRIVATE tests/AllocationTests.cpp)
+endif()
 
 gtest_discover_tests(wendrel_unit_tests DISCOVERY_TIMEOUT 60)
