@@ -17,7 +17,9 @@ elseif(NOT WENDREL_SANITIZER STREQUAL "")
     message(FATAL_ERROR "WENDREL_SANITIZER must be empty, address or thread, not '${WENDREL_SANITIZER}'")
 endif()
 
+# -O1 keeps the instrumented builds quick to compile and run; it holds with
+# RelWithDebInfo, for which JUCE adds no optimisation flag of its own.
 if(WENDREL_SANITIZER_FLAGS)
-    add_compile_options(${WENDREL_SANITIZER_FLAGS} -fno-omit-frame-pointer -g)
+    add_compile_options(${WENDREL_SANITIZER_FLAGS} -fno-omit-frame-pointer -g -O1)
     add_link_options(${WENDREL_SANITIZER_FLAGS})
 endif()

@@ -1,0 +1,88 @@
+// The processor against the plain reference of its signal path: every output sample
+// and the engine's phase after every block must match to the bit, through passes of
+// every length, automation between blocks, transport stops and tempo changes.
+#include "ReferenceSignalPath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+    struct Scenario
+    {
+        const char* name;
+        double sampleRate;
+        int channels;
+        int seed;
+        float vol; // 100 keeps the level at 0 dB, where gains repeat
+    };
+
+    const Scenario scenarios[] {
+        { "stereo 44100", 44100.0, 2, 1, 50.0f },
+        { "stereo 48000", 48000.0, 2, 2, 20.0f },
+        { "stereo 96000, full level", 96000.0, 2, 3, 100.0f },
+        { "mono 22050", 22050.0, 1, 4, 0.0f },
+        { "mono 192000", 192000.0, 1, 5, 73.5f },
+    };
+
+    bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof (float)) == 0; }
+}
+
+TEST (BitExactness, ProcessorMatchesThePlainSignalPath)
+{
+    constexpr float tempos[] { 120.0f, 120.004f, 90.0f, 174.5f, 60.0f, 133.33f };
+
+    for (const auto& scenario : scenarios)
+    {
+        WendrelAudioProcessor processor;
+        TestPlayHead playHead;
+        processor.setPlayHead (&playHead);
+
+        if (scenario.channels == 1)
+        {
+            juce::AudioProcessor::BusesLayout mono;
+            mono.inputBuses.add (juce::AudioChannelSet::mono());
+            mono.outputBuses.add (juce::AudioChannelSet::mono());
+            ASSERT_TRUE (processor.setBusesLayout (mono)) << scenario.name;
+        }
+
+        setPlainValue (processor, Parameters::volId, scenario.vol);
+        setPlainValue (processor, Parameters::speedBpmId, 4.0f); // short passes: many pass ends
+
+        ReferenceSignalPath reference;
+        processor.prepareToPlay (scenario.sampleRate, 512);
+        reference.prepare ((float) scenario.sampleRate, ReferenceSignalPath::readFrom (processor));
+
+        juce::Random random (scenario.seed);
+        auto& parameters = processor.getParameters();
+
+        for (int block = 0; block < 300; ++block)
+        {
+            // Automation between blocks, now and then, of any parameter.
+            if (random.nextInt (6) == 0)
+                parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
+
+            playHead.isPlaying = random.nextInt (20) != 0;
+            playHead.bpm = tempos[random.nextInt ((int) std::size (tempos))];
+
+            juce::AudioBuffer<float> buffer (scenario.channels, random.nextInt (700));
+
+            for (int c = 0; c < buffer.getNumChannels(); ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    buffer.setSample (c, i, (random.nextFloat() * 2.0f - 1.0f) * 1.5f);
+
+            auto expected = buffer;
+            processBlock (processor, buffer);
+            reference.processBlock (expected, ReferenceSignalPath::readFrom (processor), (float) *playHead.bpm, playHead.isPlaying);
+
+            for (int c = 0; c < buffer.getNumChannels(); ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    ASSERT_TRUE (sameBits (buffer.getSample (c, i), expected.getSample (c, i)))
+                        << scenario.name << ", block " << block << ", channel " << c << ", sample " << i << ": "
+                        << buffer.getSample (c, i) << " instead of " << expected.getSample (c, i);
+
+            ASSERT_TRUE (sameBits (processor.getEnginePhase(), reference.phase())) << scenario.name << ", block " << block;
+        }
+    }
+}
