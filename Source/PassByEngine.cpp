@@ -114,6 +114,7 @@ void PassByEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, boo
     const auto tempoKey = tempoIsUsable ? toTempoKey (hostBpm) : 0;
     const auto numChannels = buffer.getNumChannels();
     const auto numSamples = buffer.getNumSamples();
+    auto* const* channels = buffer.getArrayOfWritePointers();
 
     // position and cycleLength are only written here on the audio thread, so local
     // copies are exact; they are published once per sample for the editor.
@@ -136,19 +137,23 @@ void PassByEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, boo
         const auto inFirstHalf = pos < (int) half;
         const auto fadeOutStart = (float) length - sampleRate * 0.01f;
 
+        // How far through its half the pass is: the level and the sweep both follow it,
+        // and every channel of the sample shares it.
+        const auto progress = inFirstHalf ? (float) pos / half : ((float) pos - half) / half;
+        const auto sweep = inFirstHalf ? progress : 1.0f - progress;
+
         // Channels of one sample usually share the level; the power function is the
         // engine's main cost, so an unchanged level reuses the gain (same bits out).
         GainCache levelGain;
 
         for (int channel = 0; channel < numChannels; ++channel)
         {
-            auto* samples = buffer.getWritePointer (channel);
+            auto& sample = channels[channel][i];
             const auto isLeft = (channel % 2) == 0;
 
             const auto depth = (1.0f - volPercent.load (relaxed) / 100.0f) * -32.0f;
-            const auto levelDb = inFirstHalf ? (1.0f - (float) pos / half) * depth
-                                             : (((float) pos - half) / half) * depth;
-            auto y = levelGain.gainFor (levelDb) * samples[i];
+            const auto levelDb = (inFirstHalf ? 1.0f - progress : progress) * depth;
+            auto y = levelGain.gainFor (levelDb) * sample;
 
             if (inFirstHalf)
             {
@@ -163,8 +168,6 @@ void PassByEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, boo
                 fadeInRight.reset();
             }
 
-            const auto sweep = inFirstHalf ? (float) pos / half
-                                           : 1.0f - ((float) pos - half) / half;
             const auto angle = angleDegrees.load (relaxed);
             const auto leftToRight = angle < 90.0f || angle >= 270.0f;
 
@@ -175,7 +178,7 @@ void PassByEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, boo
             if (scaledSide)
                 y *= sweep;
 
-            samples[i] = y;
+            sample = y;
         }
 
         ++pos;

@@ -90,8 +90,9 @@ namespace
         {
             ConsoleReporter::ReportRuns (runs);
 
+            // With repetitions, the median stands for the benchmark.
             for (const auto& run : runs)
-                if (run.run_type == Run::RT_Iteration && ! run.error_occurred)
+                if (! run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
                     timePerBlock[run.run_name.function_name][run.run_name.args] = run.GetAdjustedCPUTime();
         }
 
