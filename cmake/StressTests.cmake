@@ -8,3 +8,13 @@ wendrel_add_test_executable(wendrel_stress_tests
     tests/BitExactnessTests.cpp)
 
 gtest_discover_tests(wendrel_stress_tests DISCOVERY_TIMEOUT 60)
+
+# The stress host test joins the other host tests: the same program, loading the
+# built bundle through JUCE's VST3 hosting.
+target_sources(wendrel_host_tests PRIVATE tests/host/HostStressTests.cpp)
+wendrel_enable_warnings(tests/host/HostStressTests.cpp)
+
+# ardour's scanner is not instrumented and cannot load an instrumented bundle.
+if(WENDREL_SANITIZER AND TEST ardour_vst3_scanner)
+    set_tests_properties(ardour_vst3_scanner PROPERTIES DISABLED TRUE)
+endif()
