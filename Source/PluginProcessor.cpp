@@ -1,7 +1,9 @@
 #include "PluginProcessor.h"
 #include "GainCache.h"
+#include "GainStages.h"
 #include "PluginEditor.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,10 +52,7 @@ void WendrelAudioProcessor::releaseResources()
 
 float WendrelAudioProcessor::softClip (float x) noexcept
 {
-    const auto y = juce::jlimit (-1.0f, 1.0f, x);
-    const auto yd = (double) y;
-    const auto z = (float) (1.5 * yd - ((0.5 * yd) * yd) * yd);
-    return juce::jlimit (-1.0f, 1.0f, z);
+    return GainStages::softClip (x);
 }
 
 void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -85,14 +84,27 @@ void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
                                ? (float) bpm
                                : std::numeric_limits<float>::quiet_NaN();
 
+    // Every sample reads its settings afresh. A chunk's settings are gathered first,
+    // then the chunk's arithmetic runs in one go, four samples at a time.
+    constexpr int chunkSize = 64;
+    std::array<float, chunkSize> gains, mixes;
+    constexpr auto relaxed = PassByEngine::relaxed;
+
     GainCache inputGain;
 
     for (int channel = 0; channel < numChannels; ++channel)
     {
         auto* samples = buffer.getWritePointer (channel);
 
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = softClip (inputGain.gainFor (engine.inputDb.load (PassByEngine::relaxed)) * samples[i]);
+        for (int start = 0; start < numSamples; start += chunkSize)
+        {
+            const auto count = juce::jmin (chunkSize, numSamples - start);
+
+            for (int i = 0; i < count; ++i)
+                gains[(size_t) i] = inputGain.gainFor (engine.inputDb.load (relaxed));
+
+            GainStages::gainAndClip (samples + start, gains.data(), count);
+        }
     }
 
     wetBuffer.setSize (numChannels, numSamples, false, false, true);
@@ -109,12 +121,17 @@ void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
         auto* samples = buffer.getWritePointer (channel);
         const auto* wet = wetBuffer.getReadPointer (channel);
 
-        for (int i = 0; i < numSamples; ++i)
+        for (int start = 0; start < numSamples; start += chunkSize)
         {
-            const auto mix = engine.mixPercent.load (PassByEngine::relaxed) / 100.0f;
-            const auto blended = (1.0f - mix) * samples[i] + mix * wet[i];
-            const auto gain = outputGain.gainFor (engine.outputDb.load (PassByEngine::relaxed));
-            samples[i] = softClip (gain * blended);
+            const auto count = juce::jmin (chunkSize, numSamples - start);
+
+            for (int i = 0; i < count; ++i)
+            {
+                mixes[(size_t) i] = engine.mixPercent.load (relaxed);
+                gains[(size_t) i] = outputGain.gainFor (engine.outputDb.load (relaxed));
+            }
+
+            GainStages::mixGainAndClip (samples + start, wet + start, mixes.data(), gains.data(), count);
         }
     }
 }

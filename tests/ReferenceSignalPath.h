@@ -47,6 +47,7 @@ public:
 
     void processBlock (juce::AudioBuffer<float>& buffer, const Settings& newSettings, float hostBpm, bool isPlaying)
     {
+        juce::ScopedNoDenormals noDenormals;
         settings = newSettings;
         const auto channels = buffer.getNumChannels();
         const auto samples = buffer.getNumSamples();
