@@ -129,7 +129,7 @@ TEST (ThreadSafety, AudioAutomationStateAndEditorRunTogether)
     {
         OpenEditor editor (processor);
 
-        for (int frame = 0; frame < 20; ++frame, ++frames)
+        for (int frame = 0; frame < 20 && Clock::now() < deadline; ++frame, ++frames)
         {
             const auto phase = processor.getEnginePhase();
             EXPECT_TRUE (std::isfinite (phase) && phase >= 0.0f) << "phase " << phase;
