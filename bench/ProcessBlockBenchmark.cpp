@@ -86,6 +86,9 @@ namespace
     class RatioReporter : public benchmark::ConsoleReporter
     {
     public:
+        // Plain text: the figures are meant to be copied.
+        RatioReporter() : ConsoleReporter (OO_Tabular) {}
+
         void ReportRuns (const std::vector<Run>& runs) override
         {
             ConsoleReporter::ReportRuns (runs);
