@@ -5,6 +5,7 @@
 #include "BinaryData.h"
 #include "EditorColours.h"
 #include "EditorFonts.h"
+#include "EditorLayout.h"
 
 using Editor = WendrelAudioProcessorEditor;
 
@@ -133,7 +134,7 @@ void Editor::HorizontalSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, i
 
 int Editor::HorizontalSliderLookAndFeel::getSliderThumbRadius (juce::Slider&)
 {
-    return 15;
+    return EditorLayout::levelThumbRadius;
 }
 
 juce::Slider::SliderLayout Editor::HorizontalSliderLookAndFeel::getSliderLayout (juce::Slider& slider)

@@ -1,16 +1,17 @@
 #include "PassLine.h"
+#include "EditorLayout.h"
 
 namespace PassLine
 {
     namespace
     {
-        constexpr float left = 191.75f;
-        constexpr float right = 607.5f;
-        constexpr float top = 125.25f;
-        constexpr float middle = 223.75f;
-        constexpr float bottom = 322.25f;
-        constexpr float width = 415.75f;      // right - left
-        constexpr float halfHeight = 98.5f;   // middle - top
+        constexpr float left = EditorLayout::diamondLeft.x;
+        constexpr float right = EditorLayout::diamondRight.x;
+        constexpr float top = EditorLayout::diamondTop.y;
+        constexpr float middle = EditorLayout::diamondCentre.y;
+        constexpr float bottom = EditorLayout::diamondBottom.y;
+        constexpr float width = right - left;         // 415.75, exact
+        constexpr float halfHeight = middle - top;    // 98.5, exact
         constexpr float maxDiameter = 35.0f;
     }
 

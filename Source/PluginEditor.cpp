@@ -1,4 +1,5 @@
 #include "PluginEditor.h"
+#include "EditorLayout.h"
 #include "BinaryData.h"
 #include "Parameters.h"
 #include "PassLine.h"
@@ -29,25 +30,27 @@ WendrelAudioProcessorEditor::~WendrelAudioProcessorEditor()
 void WendrelAudioProcessorEditor::resized()
 {
     // Fixed places that match the skin's artwork; the window never changes size.
-    angleSlider.setBounds (55, 168, 100, 100);
-    angleLabel.setBounds (56, 275, 100, 20);
-    speedBpmSlider.setBounds (644, 168, 100, 100);
-    speedBpmLabel.setBounds (645, 275, 100, 20);
-    speedFreeSlider.setBounds (644, 168, 100, 100);
-    speedFreeLabel.setBounds (645, 275, 100, 20);
-    syncButton.setBounds (673, 302, 50, 20);
-    volSlider.setBounds (306, 366, 37, 37);
-    volLabel.setBounds (291, 404, 70, 20);
-    pitchSlider.setBounds (381, 366, 37, 37);
-    pitchLabel.setBounds (366, 404, 70, 20);
-    verbSlider.setBounds (456, 366, 37, 37);
-    verbLabel.setBounds (441, 404, 70, 20);
-    inputSlider.setBounds (16, 455, 178, 15);
-    inputLabel.setBounds (56, 473, 100, 20);
-    mixSlider.setBounds (311, 455, 178, 15);
-    mixLabel.setBounds (350, 473, 100, 20);
-    outputSlider.setBounds (605, 455, 178, 15);
-    outputLabel.setBounds (645, 473, 100, 20);
+    using namespace EditorLayout;
+
+    angleSlider.setBounds (angleKnob);
+    angleLabel.setBounds (angleCaption);
+    speedBpmSlider.setBounds (speedKnob);
+    speedBpmLabel.setBounds (speedCaption);
+    speedFreeSlider.setBounds (speedKnob);
+    speedFreeLabel.setBounds (speedCaption);
+    syncButton.setBounds (syncToggle);
+    volSlider.setBounds (smallKnobs[0]);
+    volLabel.setBounds (smallCaptions[0]);
+    pitchSlider.setBounds (smallKnobs[1]);
+    pitchLabel.setBounds (smallCaptions[1]);
+    verbSlider.setBounds (smallKnobs[2]);
+    verbLabel.setBounds (smallCaptions[2]);
+    inputSlider.setBounds (levelSliders[0]);
+    inputLabel.setBounds (levelCaptions[0]);
+    mixSlider.setBounds (levelSliders[1]);
+    mixLabel.setBounds (levelCaptions[1]);
+    outputSlider.setBounds (levelSliders[2]);
+    outputLabel.setBounds (levelCaptions[2]);
 }
 
 void WendrelAudioProcessorEditor::paint (juce::Graphics& g)

@@ -1,37 +1,36 @@
 #pragma once
 
+#include "EditorLayout.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <array>
 
-// Where the editor puts its controls and captions (its resized()), in editor pixels.
-// The skin frames these places, so keep them in step with the editor's layout.
+// The editor's places (EditorLayout.h) as the skin painter uses them: in float editor
+// pixels, with the skin's own scale.
 namespace SkinLayout
 {
-    constexpr int editorWidth = 800;
-    constexpr int editorHeight = 500;
+    constexpr int editorWidth = EditorLayout::width;
+    constexpr int editorHeight = EditorLayout::height;
 
     // The skin carries four pixels per editor pixel so it stays sharp on high-density screens.
     constexpr int skinScale = 4;
     constexpr int skinWidth = editorWidth * skinScale;
     constexpr int skinHeight = editorHeight * skinScale;
 
-    inline const juce::Rectangle<float> angleKnob { 55.0f, 168.0f, 100.0f, 100.0f };
-    inline const juce::Rectangle<float> speedKnob { 644.0f, 168.0f, 100.0f, 100.0f };
-    inline const juce::Rectangle<float> syncToggle { 673.0f, 302.0f, 50.0f, 20.0f };
+    inline const auto angleKnob = EditorLayout::angleKnob.toFloat();
+    inline const auto speedKnob = EditorLayout::speedKnob.toFloat();
+    inline const auto syncToggle = EditorLayout::syncToggle.toFloat();
 
-    inline const std::array<juce::Rectangle<float>, 3> smallKnobs {{
-        { 306.0f, 366.0f, 37.0f, 37.0f },
-        { 381.0f, 366.0f, 37.0f, 37.0f },
-        { 456.0f, 366.0f, 37.0f, 37.0f } }};
+    inline const std::array<juce::Rectangle<float>, 3> smallKnobs { { EditorLayout::smallKnobs[0].toFloat(),
+                                                                      EditorLayout::smallKnobs[1].toFloat(),
+                                                                      EditorLayout::smallKnobs[2].toFloat() } };
 
-    inline const std::array<juce::Rectangle<float>, 3> levelSliders {{
-        { 16.0f, 455.0f, 178.0f, 15.0f },
-        { 311.0f, 455.0f, 178.0f, 15.0f },
-        { 605.0f, 455.0f, 178.0f, 15.0f } }};
+    inline const std::array<juce::Rectangle<float>, 3> levelSliders { { EditorLayout::levelSliders[0].toFloat(),
+                                                                        EditorLayout::levelSliders[1].toFloat(),
+                                                                        EditorLayout::levelSliders[2].toFloat() } };
 
-    // The level sliders keep their thumb radius clear at both ends of the track.
-    constexpr float sliderThumbRadius = 15.0f;
+    constexpr float sliderThumbRadius = (float) EditorLayout::levelThumbRadius;
 
     struct Caption
     {
@@ -39,20 +38,19 @@ namespace SkinLayout
         juce::Rectangle<float> bounds;
     };
 
-    inline const std::array<Caption, 8> captions {{
-        { "angle", { 56.0f, 275.0f, 100.0f, 20.0f } },
-        { "speed", { 645.0f, 275.0f, 100.0f, 20.0f } },
-        { "vol", { 291.0f, 404.0f, 70.0f, 20.0f } },
-        { "pitch", { 366.0f, 404.0f, 70.0f, 20.0f } },
-        { "verb", { 441.0f, 404.0f, 70.0f, 20.0f } },
-        { "in", { 56.0f, 473.0f, 100.0f, 20.0f } },
-        { "mix", { 350.0f, 473.0f, 100.0f, 20.0f } },
-        { "out", { 645.0f, 473.0f, 100.0f, 20.0f } } }};
+    inline const std::array<Caption, 8> captions { {
+        { "angle", EditorLayout::angleCaption.toFloat() },
+        { "speed", EditorLayout::speedCaption.toFloat() },
+        { "vol", EditorLayout::smallCaptions[0].toFloat() },
+        { "pitch", EditorLayout::smallCaptions[1].toFloat() },
+        { "verb", EditorLayout::smallCaptions[2].toFloat() },
+        { "in", EditorLayout::levelCaptions[0].toFloat() },
+        { "mix", EditorLayout::levelCaptions[1].toFloat() },
+        { "out", EditorLayout::levelCaptions[2].toFloat() } } };
 
-    // The pass line runs between opposite points of this diamond; the phase circle rides on it.
-    inline const juce::Point<float> diamondLeft { 191.75f, 223.75f };
-    inline const juce::Point<float> diamondTop { 399.625f, 125.25f };
-    inline const juce::Point<float> diamondRight { 607.5f, 223.75f };
-    inline const juce::Point<float> diamondBottom { 399.625f, 322.25f };
-    inline const juce::Point<float> diamondCentre { 399.625f, 223.75f };
+    constexpr auto diamondLeft = EditorLayout::diamondLeft;
+    constexpr auto diamondTop = EditorLayout::diamondTop;
+    constexpr auto diamondRight = EditorLayout::diamondRight;
+    constexpr auto diamondBottom = EditorLayout::diamondBottom;
+    constexpr auto diamondCentre = EditorLayout::diamondCentre;
 }
