@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PassByEngine.h"
+#include "RestoreGuard.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -51,6 +52,9 @@ private:
 
     // Owned here and sized in prepareToPlay so that processBlock never allocates.
     juce::AudioBuffer<float> wetBuffer;
+
+    // After apvts, whose parameters it watches.
+    RestoreGuard restoreGuard { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WendrelAudioProcessor)
 };

@@ -12,12 +12,20 @@ namespace
     const juce::Identifier idKey { "id" }, valueKey { "value" }, valueType { "PARAM" };
 
     // A saved value counts only when its whole text is a number that a float can
-    // hold. Parsed with std::from_chars because it ignores the host's locale.
+    // hold. Parsed with std::from_chars because it ignores the host's locale. The
+    // blanks around it are trimmed byte by byte: juce::String::trim would take a
+    // stray UTF-8 byte at the end for part of the digit before it and cut it off.
     bool isReadableValue (const juce::var& value)
     {
-        const auto text = value.toString().trim().toStdString();
-        const auto* begin = text.data();
-        const auto* end = begin + text.size();
+        const auto text = value.toString().toStdString();
+        const char* blanks = " \t\n\r\f\v";
+        const auto first = text.find_first_not_of (blanks);
+
+        if (first == std::string::npos)
+            return false;
+
+        const auto* begin = text.data() + first;
+        const auto* end = text.data() + text.find_last_not_of (blanks) + 1;
 
         // JUCE's reader takes one sign, and from_chars only a minus.
         if (begin != end && *begin == '+' && (begin + 1 == end || begin[1] != '-'))
@@ -31,48 +39,78 @@ namespace
     }
 
     // XML forbids an attribute twice in one element, but JUCE's parser keeps both and
-    // reads the first while it writes the last: such a child would restore one
-    // parameter and save as another.
-    bool hasRepeatedAttribute (const juce::ValueTree& child)
+    // reads the first while it writes the last. A child that repeats "id" or "value"
+    // would restore one parameter or value and save another; any other attribute
+    // twice is harmless.
+    bool repeatsIdOrValue (const juce::ValueTree& child)
     {
-        for (int i = 1; i < child.getNumProperties(); ++i)
-            for (int j = 0; j < i; ++j)
-                if (child.getPropertyName (i) == child.getPropertyName (j))
-                    return true;
+        for (const auto& key : { idKey, valueKey })
+        {
+            int count = 0;
+
+            for (int i = 0; i < child.getNumProperties(); ++i)
+                if (child.getPropertyName (i) == key)
+                    ++count;
+
+            if (count > 1)
+                return true;
+        }
 
         return false;
     }
 
-    // JUCE's XML parser steps over a UTF-8 sequence by its first byte alone, so a
-    // broken sequence at the end of the text makes it read past the text. Such text
-    // is damaged, and the blob is ignored like any other malformed one.
-    bool hasValidText (const void* data, int sizeInBytes)
+    // Whether any of the child's "id" attributes names a parameter.
+    bool namesParameter (const juce::ValueTree& child, const juce::AudioProcessorValueTreeState& apvts)
     {
-        if (sizeInBytes <= 8)
-            return true;
+        for (int i = 0; i < child.getNumProperties(); ++i)
+            if (child.getPropertyName (i) == idKey
+                && apvts.getParameter (child.getProperty (child.getPropertyName (i)).toString()) != nullptr)
+                return true;
+
+        return false;
+    }
+
+    // The steps of getXmlFromBinary, with one guard. JUCE's XML parser steps over a
+    // UTF-8 sequence by its first byte alone, so a first byte among the last three
+    // whose sequence runs past the end of the text would carry it past the text's
+    // terminating zero. Three more zero bytes after the text keep every such step
+    // inside it; the parser then reads the text as ending there, as it does any
+    // other text that ends too soon.
+    std::unique_ptr<juce::XmlElement> readXml (const void* data, int sizeInBytes)
+    {
+        constexpr juce::uint32 magicXmlNumber = 0x21324356;
+
+        if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magicXmlNumber)
+            return {};
 
         const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
 
-        return length <= 0
-            || juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data) + 8, juce::jmin (sizeInBytes - 8, length));
+        if (length <= 0)
+            return {};
+
+        juce::MemoryBlock text (juce::addBytesToPointer (data, 8), (size_t) juce::jmin (sizeInBytes - 8, length));
+        text.append ("\0\0\0", 3);
+
+        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (text.getData()), (int) text.getSize()));
     }
 
-    // Prepares a restored document so that every parameter's child carries a value:
-    // - a child with a repeated attribute is dropped;
-    // - a child with an unreadable value is dropped, because a damaged file must
-    //   never put NaN or infinity into a parameter, the engine and the host's audio;
-    // - a child without a value gets the parameter's default;
-    // - a parameter without a child gets one with its current value. JUCE 7.0.5
-    //   would otherwise reset it to its default, where a partial document must
-    //   leave it as it was.
-    void completeValues (juce::ValueTree& state, const juce::AudioProcessor& processor,
-                         const juce::AudioProcessorValueTreeState& apvts)
+    // Mends a restored document so that every parameter's child carries a value:
+    // - a parameter's child that repeats "id" or "value" is dropped;
+    // - a parameter's child with an unreadable value is dropped, because a damaged
+    //   file must never put NaN or infinity into a parameter, the engine and the
+    //   host's audio;
+    // - a parameter's child without a value gets the parameter's default.
+    // Every other child stays as it is.
+    void mendChildren (juce::ValueTree& state, const juce::AudioProcessorValueTreeState& apvts)
     {
         for (auto i = state.getNumChildren(); --i >= 0;)
         {
             auto child = state.getChild (i);
 
-            if (hasRepeatedAttribute (child))
+            if (! namesParameter (child, apvts))
+                continue;
+
+            if (repeatsIdOrValue (child))
                 state.removeChild (i, nullptr);
             else if (const auto* parameter = apvts.getParameter (child.getProperty (idKey).toString()))
             {
@@ -82,24 +120,21 @@ namespace
                     state.removeChild (i, nullptr);
             }
         }
+    }
 
-        std::vector<juce::String> missing;
+    // The parameters that the document has no child for, in the order of a fresh
+    // processor's children.
+    std::vector<juce::RangedAudioParameter*> unnamedParameters (const juce::ValueTree& state, const juce::AudioProcessor& processor)
+    {
+        std::vector<juce::RangedAudioParameter*> unnamed;
 
-        for (const auto* parameter : processor.getParameters())
-            if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter))
+        for (auto* parameter : processor.getParameters())
+            if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
                 if (! state.getChildWithProperty (idKey, ranged->paramID).isValid())
-                    missing.push_back (ranged->paramID);
+                    unnamed.push_back (ranged);
 
-        // In the order of a fresh processor's children.
-        std::sort (missing.begin(), missing.end());
-
-        for (const auto& id : missing)
-        {
-            juce::ValueTree child (valueType);
-            child.setProperty (idKey, id, nullptr);
-            child.setProperty (valueKey, apvts.getRawParameterValue (id)->load(), nullptr);
-            state.appendChild (child, nullptr);
-        }
+        std::sort (unnamed.begin(), unnamed.end(), [] (auto* a, auto* b) { return a->paramID < b->paramID; });
+        return unnamed;
     }
 }
 
@@ -113,15 +148,33 @@ void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || ! hasValidText (data, sizeInBytes))
-        return;
-
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readXml (data, sizeInBytes);
 
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType()))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);
-    completeValues (state, *this, apvts);
+    mendChildren (state, apvts);
+
+    const auto unnamed = unnamedParameters (state, *this);
+    std::vector<int> unnamedIndices;
+
+    for (const auto* parameter : unnamed)
+        unnamedIndices.push_back (parameter->getParameterIndex());
+
+    // JUCE 7.0.5 would reset a parameter without a child to its default, where a
+    // partial document must leave it as it was: each gets a child with its current
+    // value, and the guard undoes the change should JUCE find a newer value by the
+    // time it compares.
+    const RestoreGuard::ScopedRestore restore (restoreGuard, unnamedIndices);
+
+    for (const auto* parameter : unnamed)
+    {
+        juce::ValueTree child (valueType);
+        child.setProperty (idKey, parameter->paramID, nullptr);
+        child.setProperty (valueKey, apvts.getRawParameterValue (parameter->paramID)->load(), nullptr);
+        state.appendChild (child, nullptr);
+    }
+
     apvts.replaceState (state);
 }

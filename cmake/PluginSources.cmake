@@ -5,6 +5,7 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/PassByEngine.cpp
     ${CMAKE_SOURCE_DIR}/Source/PluginProcessor.cpp
     ${CMAKE_SOURCE_DIR}/Source/SavedState.cpp
+    ${CMAKE_SOURCE_DIR}/Source/RestoreGuard.cpp
     ${CMAKE_SOURCE_DIR}/Source/PluginEditor.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorControls.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorCaptionHandlers.cpp

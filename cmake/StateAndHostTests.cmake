@@ -4,7 +4,8 @@ wendrel_add_test_executable(wendrel_state_tests
     tests/TestMain.cpp
     tests/state/StateFormatTests.cpp
     tests/state/StateRestoreTests.cpp
-    tests/state/StateFuzzTests.cpp)
+    tests/state/StateFuzzTests.cpp
+    tests/state/StateConcurrencyTests.cpp)
 
 gtest_discover_tests(wendrel_state_tests DISCOVERY_TIMEOUT 60)
 

@@ -44,15 +44,35 @@ namespace
         block[index] = value;
         return block;
     }
+
+    // A document from raw bytes, which may hold broken UTF-8.
+    juce::MemoryBlock rawDocument (const std::string& children)
+    {
+        const auto text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMETERS>" + children + "</PARAMETERS>";
+        return frame (text, (std::uint32_t) text.size());
+    }
+
+    // Text that ends with the first bytes of a UTF-8 sequence, framed without the
+    // zero byte after it.
+    juce::MemoryBlock cutShort (const std::string& text)
+    {
+        return frame (text, (std::uint32_t) text.size(), false);
+    }
 }
 
 TEST_F (StateRestore, MalformedBlobsChangeNothing)
 {
     const auto valid = frame (validText);
     const auto validBytes = validText.toStdString();
-    const auto brokenText = validBytes.substr (0, 60) + "\xC3(" + validBytes.substr (60);
-    // JUCE's parser would step over the four-byte lead at the end and past the text.
-    const auto cutInValue = validBytes.substr (0, validBytes.find ("10.0") + 1) + "\xF0";
+    const auto brokenName = validBytes.substr (0, 60) + "\xC3(" + validBytes.substr (60);
+    ASSERT_EQ (brokenName.substr (51, 11), "<PARAM id\xC3(");
+
+    // JUCE's parser steps over a UTF-8 sequence by its first byte alone: given the
+    // text as it is, it would read past its end in each of these, which
+    // AddressSanitizer reports.
+    const auto inValue = validBytes.substr (0, validBytes.find ("10.0") + 1);
+    const auto inContent = validBytes.substr (0, validBytes.find ("<PARAM"));
+    const auto inTagName = validBytes.substr (0, validBytes.find ("PARAM id"));
 
     const struct
     {
@@ -72,8 +92,14 @@ TEST_F (StateRestore, MalformedBlobsChangeNothing)
         { "root tag PARAM", document (validChildren, "PARAM") },
         { "root tag PARAMETERSX", document (validChildren, "PARAMETERSX") },
         { "root tag STATE", document (validChildren, "STATE") },
-        { "broken UTF-8 inside the document", frame (brokenText, (std::uint32_t) brokenText.size()) },
-        { "text ending inside a quoted UTF-8 sequence", frame (cutInValue, (std::uint32_t) cutInValue.size(), false) },
+        { "broken UTF-8 between an attribute's name and its '='", frame (brokenName, (std::uint32_t) brokenName.size()) },
+        { "text ending in a value with a four-byte sequence's first byte", cutShort (inValue + "\xF0") },
+        { "text ending in a value with a three-byte sequence's first two", cutShort (inValue + "\xE2\x82") },
+        { "text ending in a value with a two-byte sequence's first byte", cutShort (inValue + "\xC3") },
+        { "text ending in a value, a first byte followed by one ASCII byte", cutShort (inValue + "\xF0" "5") },
+        { "text ending between elements with a first byte", cutShort (inContent + "\xF0") },
+        { "text ending in a tag name with a sequence that reads as a letter", cutShort (inTagName + "\xF0\x80\x81") },
+        { "text ending in a value, zero byte after it", frame (inValue + "\xF0", (std::uint32_t) inValue.size() + 1) },
     };
 
     for (const auto& c : cases)
@@ -111,6 +137,7 @@ TEST_F (StateRestore, FramingVariantsThatAreAccepted)
         { "length beyond the data is cut to the data", frame (validText, textLength + 1000, false) },
         { "lower-case root tag", document (validChildren, "parameters") },
         { "document without an XML header", frame ("<PARAMETERS>" + validChildren + "</PARAMETERS>") },
+        { "a first byte of UTF-8 after the document", cutShort (validText.toStdString() + "\xF0") },
     };
 
     for (const auto& c : cases)
@@ -149,17 +176,59 @@ TEST_F (StateRestore, PartialRestoreThenSaveKeepsEveryValue)
     EXPECT_EQ (StateTest::allValues (reloaded), StateTest::allValues (processor));
 }
 
+// JUCE writes an attribute that an element repeats once, with its last value.
 TEST_F (StateRestore, UnknownChildrenAreKeptAndWrittenAgain)
 {
     StateTest::restore (processor, document ("<PARAM id=\"wobble\" value=\"7.0\"/><PARAM id=\"angle\" value=\"90.0\"/>"
-                                             "<EXTRA note=\"kept\"/>"));
+                                             "<EXTRA note=\"kept\"/><X a=\"1\" a=\"2\"/><PARAM id=\"nope\" id=\"none\"/>"));
     expectUnchangedExcept ({ { "angle", 90.0f } });
 
     const auto block = StateTest::save (processor);
     const std::string text (static_cast<const char*> (block.getData()) + 8, block.getSize() - 9);
 
     EXPECT_EQ (text.rfind ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMETERS><PARAM id=\"wobble\" value=\"7.0\"/>"
-                           "<PARAM id=\"angle\" value=\"90.0\"/><EXTRA note=\"kept\"/>", 0), 0u) << text;
+                           "<PARAM id=\"angle\" value=\"90.0\"/><EXTRA note=\"kept\"/><X a=\"2\"/><PARAM id=\"none\"/>", 0), 0u)
+        << text;
+}
+
+// Damage that JUCE reads past: the rest of the child, and of the document, still
+// restores. Only a parameter's child that repeats "id" or "value" is dropped, since
+// JUCE would restore it under its first and save it under its last.
+TEST_F (StateRestore, DamagedAttributes)
+{
+    const struct
+    {
+        const char* name;
+        std::string children;
+        std::map<std::string, float> changed;
+    } cases[] = {
+        { "broken UTF-8 in an attribute that carries no value",
+          "<PARAM id=\"angle\" value=\"300.0\" note=\"\xC3(\"/><PARAM id=\"mix\" value=\"20.0\"/>",
+          { { "angle", 300.0f }, { "mix", 20.0f } } },
+        { "broken UTF-8 in an unknown child", "<X a=\"\xE2(((\"/><PARAM id=\"angle\" value=\"300.0\"/>", { { "angle", 300.0f } } },
+        { "stray continuation byte after a value", "<PARAM id=\"angle\" value=\"300.0\x82\"/><PARAM id=\"mix\" value=\"20.0\"/>",
+          { { "mix", 20.0f } } },
+        { "an unrelated attribute repeated", "<PARAM id=\"mix\" value=\"40.0\" note=\"a\" note=\"b\"/>", { { "mix", 40.0f } } },
+        { "\"id\" repeated", "<PARAM id=\"vol\" id=\"angle\" value=\"90.0\"/><PARAM id=\"mix\" value=\"20.0\"/>",
+          { { "mix", 20.0f } } },
+        { "\"id\" repeated, the first naming no parameter",
+          "<PARAM id=\"wobble\" id=\"angle\" value=\"90.0\"/><PARAM id=\"mix\" value=\"20.0\"/>", { { "mix", 20.0f } } },
+        { "\"value\" repeated", "<PARAM id=\"angle\" value=\"90.0\" value=\"5.0\"/><PARAM id=\"mix\" value=\"20.0\"/>",
+          { { "mix", 20.0f } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        StateTest::setAwayFromDefaults (processor);
+        StateTest::restore (processor, rawDocument (c.children));
+        expectUnchangedExcept (c.changed);
+
+        // What the next save writes restores the same values.
+        WendrelAudioProcessor reloaded;
+        StateTest::restore (reloaded, StateTest::save (processor));
+        EXPECT_EQ (StateTest::allValues (reloaded), StateTest::allValues (processor));
+    }
 }
 
 TEST_F (StateRestore, ChildWithoutValueSetsTheDefault)
