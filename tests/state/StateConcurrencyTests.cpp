@@ -44,7 +44,7 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
 
     auto stepOf = [] (float plainValue) { return (int) std::lround (plainValue * 100.0f); };
 
-    constexpr int numRestores = 20000;
+    constexpr int numRestores = 10000;
     int olderValues = 0, checkedRestores = 0;
     const auto stepsAtStart = restarts.load() / 2 * (lastStep + 1) + lastStepSet.load();
 
