@@ -150,6 +150,8 @@ namespace
     // running all along.
     double measure (double seconds)
     {
+        keepLenientXErrorHandler();
+
         // Let whatever the last change started settle first.
         runMessageLoop (1000.0);
 
