@@ -33,6 +33,10 @@ void WendrelAudioProcessorEditor::initializeControls()
     syncButton.setButtonText ("Sync");
     syncButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
     syncButton.setToggleable (true);
+
+    // A click toggles it; keyboard focus stays off it, so a Return or space meant for a
+    // caption, or for the host, can never toggle the tempo sync.
+    syncButton.setWantsKeyboardFocus (false);
     addAndMakeVisible (syncButton);
     syncAttachment = std::make_unique<ButtonAttachment> (valueTreeState, Parameters::speedSyncId, syncButton);
 

@@ -1,6 +1,5 @@
 #include "PluginEditor.h"
 #include "EditorLayout.h"
-#include "BinaryData.h"
 #include "Parameters.h"
 #include "PassLine.h"
 
@@ -12,7 +11,7 @@ WendrelAudioProcessorEditor::WendrelAudioProcessorEditor (WendrelAudioProcessor&
     setSize (800, 500);
 
     // Started last, so no repaint can reach a half-built editor.
-    repaintTimer = std::make_unique<RepaintTimer> (*this);
+    repaintTimer = std::make_unique<RepaintTimer> (*this, [this] { return passLineRepaints.takeChangedArea (readPassMarks()); });
     repaintTimer->startTimer (8);
 }
 
@@ -55,21 +54,20 @@ void WendrelAudioProcessorEditor::resized()
 
 void WendrelAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    // The image cache decodes the skin once; later paints only scale it.
-    const auto skin = juce::ImageCache::getFromMemory (BinaryData::Wendrel_Skin_png, BinaryData::Wendrel_Skin_pngSize);
+    const auto marks = readPassMarks();
+    passLineRepaints.painted (marks);
 
-    if (skin.isValid())
-        g.drawImage (skin, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+    // The skin and the line come as pixels made beforehand; only the circle is drawn here.
+    scaledSkin.draw (g, getLocalBounds(), marks.angle);
 
-    const auto angle = valueTreeState.getRawParameterValue (Parameters::angleId)->load();
-    const auto line = PassLine::forAngle (angle);
-
-    g.setColour (juce::Colours::white);
-    g.drawLine (line.getStartX(), line.getStartY(), line.getEndX(), line.getEndY());
-
-    // Read without a lock while the audio thread moves on: at worst the circle lags a frame.
-    const auto phase = audioProcessor.getEnginePhase();
-
+    const auto line = PassLine::forAngle (marks.angle);
     g.setColour (juce::Colour::fromString ("FF00d1ff"));
-    g.drawEllipse (PassLine::circleBounds (line, phase), 3.0f);
+    g.drawEllipse (PassLine::circleBounds (line, marks.phase), 3.0f);
+}
+
+PassLineRepaints::Marks WendrelAudioProcessorEditor::readPassMarks() const
+{
+    // The phase is read without a lock while the audio thread moves on: at worst the
+    // circle lags a frame.
+    return { valueTreeState.getRawParameterValue (Parameters::angleId)->load(), audioProcessor.getEnginePhase() };
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PassLineRepaints.h"
 #include "PluginProcessor.h"
 #include "RepaintTimer.h"
+#include "ScaledSkin.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -116,7 +118,11 @@ private:
     void commitKnobCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
     void commitCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
 
+    // The angle and phase as paint draws them now.
+    PassLineRepaints::Marks readPassMarks() const;
+
     friend struct EditorTextsTestAccess;
+    friend struct EditorPaintTestAccess;
 
     // Declaration order matters: attachments die before their components, the
     // look-and-feels before every component, and the timer after all of them.
@@ -142,6 +148,11 @@ private:
     SyncButtonLookAndFeel syncButtonLookAndFeel;
     BigLabelLookAndFeel bigLabelLookAndFeel;
     SmallLabelLookAndFeel smallLabelLookAndFeel;
+
+    // What paint keeps between frames: the skin at the size and scale it was last drawn
+    // at, and what the timer must repaint of the pass line and circle.
+    ScaledSkin scaledSkin;
+    PassLineRepaints passLineRepaints { readPassMarks() };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WendrelAudioProcessorEditor)
 };

@@ -14,3 +14,22 @@ if(benchmark_FOUND AND NOT WENDREL_SANITIZER)
     target_compile_options(bench PRIVATE ${WENDREL_WARNING_FLAGS})
     target_link_libraries(bench PRIVATE Wendrel benchmark::benchmark)
 endif()
+
+# The `editor_cost` tool: what the built editor costs in a real window, hosted through
+# JUCE's VST3 hosting. Not built by default; bench/run-editor-cost.sh runs it on Xvfb.
+if(NOT WENDREL_SANITIZER)
+    juce_add_console_app(editor_cost PRODUCT_NAME "Wendrel Editor Cost")
+    set_target_properties(editor_cost PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    target_sources(editor_cost PRIVATE bench/EditorCostTool.cpp)
+    wendrel_enable_warnings(bench/EditorCostTool.cpp)
+    target_compile_definitions(editor_cost PRIVATE
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0)
+    target_link_libraries(editor_cost PRIVATE
+        juce::juce_audio_utils
+        juce::juce_audio_processors
+        PkgConfig::WENDREL_CODECS
+        X11
+        juce::juce_recommended_config_flags)
+endif()

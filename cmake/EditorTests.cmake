@@ -6,6 +6,7 @@ wendrel_add_test_executable(wendrel_editor_tests
     tests/editor/EditorFontTests.cpp
     tests/editor/EditorLookAndFeelTests.cpp
     tests/editor/EditorTimerTests.cpp
+    tests/editor/ScaledSkinTests.cpp
     tests/editor/EditorRenderTests.cpp
     tests/editor/PassLineTests.cpp)
 

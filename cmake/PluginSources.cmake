@@ -12,7 +12,9 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/EditorValueTexts.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorLookAndFeels.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassLine.cpp
-    ${CMAKE_SOURCE_DIR}/Source/RepaintTimer.cpp)
+    ${CMAKE_SOURCE_DIR}/Source/RepaintTimer.cpp
+    ${CMAKE_SOURCE_DIR}/Source/ScaledSkin.cpp
+    ${CMAKE_SOURCE_DIR}/Source/PassLineRepaints.cpp)
 
 # Settings every build of the plug-in shares, whatever the format.
 set(WENDREL_COMPILE_DEFINITIONS

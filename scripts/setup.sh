@@ -13,6 +13,7 @@ packages=(
     libflac-dev libvorbis-dev libogg-dev
     libgtest-dev libbenchmark-dev
     ardour
+    xvfb openbox xdotool imagemagick
 
 )
 

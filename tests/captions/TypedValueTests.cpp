@@ -245,3 +245,28 @@ TEST_F (TypedValues, ASecondsTextLeftInTheFreeSpeedCaptionKeepsTheExactTimeWhenC
         EXPECT_EQ (caption.getText(), "1.07 s");
     }
 }
+
+TEST_F (TypedValues, KeysAfterAClickOnSyncNeverToggleIt)
+{
+    // Return or space, after a click on the toggle, with no caption open or after one
+    // has closed, must not toggle the tempo sync.
+    for (auto key : { (int) juce::KeyPress::returnKey, (int) juce::KeyPress::spaceKey })
+    {
+        hostSets (Parameters::speedSyncId, 0.0f);
+        click (syncButton());
+        EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f);
+
+        pressKey (key);
+        settle();
+        EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f) << key;
+
+        auto& caption = label (Child::volLabel);
+        openCaptionEditor (caption);
+        type ("20");
+        endEdit (caption, Close::returnKey);
+        pressKey (key);
+        settle();
+        EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f) << key;
+        EXPECT_FLOAT_EQ (value (Parameters::volId), 20.0f) << key;
+    }
+}

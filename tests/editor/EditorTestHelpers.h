@@ -26,6 +26,13 @@ inline void runMessageLoop (int milliseconds, std::function<bool()> done = {})
             juce::Thread::sleep (1);
 }
 
+// The editor keeps its timer and its skin copy private; this is the tests' way in.
+struct EditorPaintTestAccess
+{
+    static RepaintTimer& timer (WendrelAudioProcessorEditor& e) { return *e.repaintTimer; }
+    static const ScaledSkin& skin (const WendrelAudioProcessorEditor& e) { return e.scaledSkin; }
+};
+
 // The editor's children in the order it adds them, which is also their z-order.
 enum class Child
 {

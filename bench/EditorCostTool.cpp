@@ -1,0 +1,261 @@
+// What the editor costs in a real window: loads a built Wendrel.vst3 through JUCE's VST3
+// hosting, runs its audio at real-time pace on a thread of its own, and measures the CPU
+// time of the whole process with the editor closed, open with the transport stopped,
+// open while playing, and hidden while playing. Prints the editor's share of a core:
+// each run minus the same run without the editor.
+//
+// Needs an X display with a window manager (bench/run-editor-cost.sh starts Xvfb and
+// openbox); JUCE 7.0.5 fails on an X server without one.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <time.h>
+
+// JUCE's own step of its message loop (juce_events, Linux): waits for the next message
+// and delivers it, so an idle loop sleeps instead of polling.
+namespace juce
+{
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 512;
+
+    double processCpuSeconds()
+    {
+        timespec t {};
+        clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
+        return (double) t.tv_sec + (double) t.tv_nsec * 1.0e-9;
+    }
+
+    class PlayHead : public juce::AudioPlayHead
+    {
+    public:
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            PositionInfo info;
+            info.setIsPlaying (playing.load (std::memory_order_relaxed));
+            info.setBpm (120.0);
+            info.setTimeInSamples (samplePosition.load (std::memory_order_relaxed));
+            return info;
+        }
+
+        std::atomic<bool> playing { false };
+        std::atomic<juce::int64> samplePosition { 0 };
+    };
+
+    // Calls processBlock once per block's worth of time, as a sound card's thread would.
+    class AudioThread
+    {
+    public:
+        AudioThread (juce::AudioPluginInstance& p, PlayHead& h) : plugin (p), playHead (h)
+        {
+            thread = std::thread ([this] { run(); });
+        }
+
+        ~AudioThread()
+        {
+            stop = true;
+            thread.join();
+        }
+
+    private:
+        void run()
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            juce::Random random (7);
+            const auto period = std::chrono::duration<double> (blockSize / sampleRate);
+            auto next = std::chrono::steady_clock::now();
+
+            while (! stop)
+            {
+                for (int c = 0; c < 2; ++c)
+                    for (int i = 0; i < blockSize; ++i)
+                        buffer.setSample (c, i, random.nextFloat() * 0.2f - 0.1f);
+
+                plugin.processBlock (buffer, midi);
+
+                if (playHead.playing.load (std::memory_order_relaxed))
+                    playHead.samplePosition.fetch_add (blockSize, std::memory_order_relaxed);
+
+                next += std::chrono::duration_cast<std::chrono::steady_clock::duration> (period);
+                std::this_thread::sleep_until (next);
+            }
+        }
+
+        juce::AudioPluginInstance& plugin;
+        PlayHead& playHead;
+        std::atomic<bool> stop { false };
+        std::thread thread;
+    };
+
+    class EditorWindow : public juce::DocumentWindow
+    {
+    public:
+        explicit EditorWindow (juce::AudioProcessorEditor& editor)
+            : juce::DocumentWindow ("Wendrel", juce::Colours::black, juce::DocumentWindow::closeButton)
+        {
+            setUsingNativeTitleBar (true);
+            setContentNonOwned (&editor, true);
+            setTopLeftPosition (40, 40);
+            setVisible (true);
+        }
+
+        void closeButtonPressed() override {}
+    };
+
+    // The plug-in's copy of JUCE sets its own X error handler while it has windows and puts
+    // back the one it found when they close, which may be Xlib's, which exits on a stale
+    // window. A host keeps a lenient handler of its own in place, as JUCE's does.
+    void keepLenientXErrorHandler()
+    {
+        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+    }
+
+    double median (juce::Array<double> values)
+    {
+        std::sort (values.begin(), values.end());
+        const auto n = values.size();
+        return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+    }
+
+    // Delivers messages for the given time, as a host's message thread does.
+    void runMessageLoop (double milliseconds)
+    {
+        // A slow tick makes sure the loop wakes up when the time is over.
+        struct WakeUp : juce::Timer
+        {
+            void timerCallback() override {}
+        } wakeUp;
+
+        wakeUp.startTimer (100);
+        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+            juce::dispatchNextMessageOnSystemQueue (false);
+    }
+
+    // Percent of one core that the process used over the given time, the message loop
+    // running all along.
+    double measure (double seconds)
+    {
+        keepLenientXErrorHandler();
+
+        // Let whatever the last change started settle first.
+        runMessageLoop (1000.0);
+
+        const auto cpu0 = processCpuSeconds();
+        const auto wall0 = juce::Time::getMillisecondCounterHiRes();
+        runMessageLoop (seconds * 1000.0);
+        const auto cpu1 = processCpuSeconds();
+        const auto wall1 = juce::Time::getMillisecondCounterHiRes();
+
+        return 100.0 * (cpu1 - cpu0) / ((wall1 - wall0) * 0.001);
+    }
+}
+
+int main (int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s PATH/Wendrel.vst3 [seconds per run, default 5] [rounds, default 3]\n", argv[0]);
+        return 2;
+    }
+
+    const juce::String bundle (argv[1]);
+    const auto seconds = argc > 2 ? juce::String (argv[2]).getDoubleValue() : 5.0;
+    const auto rounds = argc > 3 ? juce::jmax (1, juce::String (argv[3]).getIntValue()) : 3;
+
+    juce::ScopedJuceInitialiser_GUI juceGui;
+
+    juce::AudioPluginFormatManager formats;
+    formats.addFormat (new juce::VST3PluginFormat());
+
+    juce::OwnedArray<juce::PluginDescription> found;
+    formats.getFormat (0)->findAllTypesForFile (found, bundle);
+
+    if (found.isEmpty())
+    {
+        std::fprintf (stderr, "no plug-in in %s\n", bundle.toRawUTF8());
+        return 1;
+    }
+
+    juce::String error;
+    auto plugin = formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error);
+
+    if (plugin == nullptr)
+    {
+        std::fprintf (stderr, "cannot load %s: %s\n", bundle.toRawUTF8(), error.toRawUTF8());
+        return 1;
+    }
+
+    PlayHead playHead;
+    plugin->setPlayHead (&playHead);
+    plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    // The machine is shared: each round measures the runs without and with the editor side
+    // by side, and the medians over the rounds are reported.
+    juce::Array<double> stopped, playing, hidden;
+
+    {
+        AudioThread audio (*plugin, playHead);
+
+        for (int round = 0; round < rounds; ++round)
+        {
+            playHead.playing = false;
+            const auto stoppedBase = measure (seconds);
+            playHead.playing = true;
+            const auto playingBase = measure (seconds);
+
+            std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+
+            if (editor == nullptr)
+            {
+                std::fprintf (stderr, "the plug-in made no editor\n");
+                return 1;
+            }
+
+            {
+                EditorWindow window (*editor);
+                keepLenientXErrorHandler();
+
+                playHead.playing = false;
+                stopped.add (measure (seconds) - stoppedBase);
+                playHead.playing = true;
+                playing.add (measure (seconds) - playingBase);
+                window.setVisible (false);
+                hidden.add (measure (seconds) - playingBase);
+
+                window.clearContentComponent();
+            }
+
+            editor.reset();
+            keepLenientXErrorHandler();
+
+            std::printf ("round %d: without editor %.2f%% stopped, %.2f%% playing; editor %+.2f%% stopped, "
+                         "%+.2f%% playing, %+.2f%% hidden\n",
+                         round + 1, stoppedBase, playingBase, stopped.getLast(), playing.getLast(), hidden.getLast());
+            std::fflush (stdout);
+        }
+    }
+
+    plugin->releaseResources();
+
+    std::printf ("editor's cost, %% of a core, median of %d rounds of %.0f s:\n", rounds, seconds);
+    std::printf ("open, transport stopped: %+.2f\n", median (stopped));
+    std::printf ("open, playing:           %+.2f\n", median (playing));
+    std::printf ("hidden, playing:         %+.2f\n", median (hidden));
+    return 0;
+}
