@@ -4,6 +4,13 @@
 // open while playing, and hidden while playing. Prints the editor's share of a core:
 // each run minus the same run without the editor.
 //
+// Without an editor, JUCE 7.0.5's VST3 wrapper on Linux runs the plug-in's messages on a
+// thread of its own that polls every millisecond; opening an editor stops it and moves
+// the plug-in's messages onto the host's loop. The whole process's figure therefore
+// subtracts that thread's cost from the editor's; the figure beside it leaves out that
+// thread and the audio thread (whose cost does not depend on the editor but varies most
+// on a busy machine), and is what the editor itself costs.
+//
 // Needs an X display with a window manager (bench/run-editor-cost.sh starts Xvfb and
 // openbox); JUCE 7.0.5 fails on an X server without one.
 
@@ -16,6 +23,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <pthread.h>
 #include <thread>
 #include <time.h>
 
@@ -37,6 +46,56 @@ namespace
         clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
         return (double) t.tv_sec + (double) t.tv_nsec * 1.0e-9;
     }
+
+    // Time on a CPU of each thread of the process, from the kernel's scheduler statistics
+    // (nanoseconds), by thread id, with the thread's name.
+    struct ThreadTimes
+    {
+        struct Entry
+        {
+            juce::String name;
+            double seconds = 0.0;
+        };
+
+        std::map<int, Entry> threads;
+
+        static ThreadTimes now()
+        {
+            ThreadTimes times;
+
+            for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+            {
+                const auto stats = task.getChildFile ("schedstat").loadFileAsString();
+
+                if (stats.isNotEmpty())
+                    times.threads[task.getFileName().getIntValue()] = { task.getChildFile ("comm").loadFileAsString().trim(),
+                                                                        stats.getLargeIntValue() * 1.0e-9 };
+            }
+
+            return times;
+        }
+    };
+
+    // Seconds spent since `before` by threads not named in `left out`.
+    double secondsOutside (const ThreadTimes& before, const ThreadTimes& after, const juce::StringArray& leftOut)
+    {
+        double total = 0.0;
+
+        for (const auto& [id, entry] : after.threads)
+        {
+            if (leftOut.contains (entry.name))
+                continue;
+
+            const auto previous = before.threads.find (id);
+            total += entry.seconds - (previous != before.threads.end() ? previous->second.seconds : 0.0);
+        }
+
+        return total;
+    }
+
+    // The audio thread's name, and the name (cut to 15 characters, as Linux keeps it) of
+    // the thread on which JUCE's VST3 wrapper runs the plug-in's messages while no editor is open.
+    const juce::StringArray threadsLeftOut { "cost audio", "JUCE Plugin Mes" };
 
     class PlayHead : public juce::AudioPlayHead
     {
@@ -61,6 +120,7 @@ namespace
         AudioThread (juce::AudioPluginInstance& p, PlayHead& h) : plugin (p), playHead (h)
         {
             thread = std::thread ([this] { run(); });
+            pthread_setname_np (thread.native_handle(), threadsLeftOut[0].toRawUTF8());
         }
 
         ~AudioThread()
@@ -146,22 +206,32 @@ namespace
             juce::dispatchNextMessageOnSystemQueue (false);
     }
 
-    // Percent of one core that the process used over the given time, the message loop
-    // running all along.
-    double measure (double seconds)
+    // Percent of one core used over the given time, the message loop running all along:
+    // by the whole process, and by its threads other than those left out.
+    struct Usage
+    {
+        double process = 0.0, editorThreads = 0.0;
+
+        Usage operator- (const Usage& other) const { return { process - other.process, editorThreads - other.editorThreads }; }
+    };
+
+    Usage measure (double seconds)
     {
         keepLenientXErrorHandler();
 
         // Let whatever the last change started settle first.
         runMessageLoop (1000.0);
 
+        const auto threads0 = ThreadTimes::now();
         const auto cpu0 = processCpuSeconds();
         const auto wall0 = juce::Time::getMillisecondCounterHiRes();
         runMessageLoop (seconds * 1000.0);
         const auto cpu1 = processCpuSeconds();
         const auto wall1 = juce::Time::getMillisecondCounterHiRes();
+        const auto threads1 = ThreadTimes::now();
 
-        return 100.0 * (cpu1 - cpu0) / ((wall1 - wall0) * 0.001);
+        const auto percent = 100.0 / ((wall1 - wall0) * 0.001);
+        return { (cpu1 - cpu0) * percent, secondsOutside (threads0, threads1, threadsLeftOut) * percent };
     }
 }
 
@@ -207,7 +277,7 @@ int main (int argc, char** argv)
 
     // The machine is shared: each round measures the runs without and with the editor side
     // by side, and the medians over the rounds are reported.
-    juce::Array<double> stopped, playing, hidden;
+    juce::Array<Usage> stopped, playing, hidden;
 
     {
         AudioThread audio (*plugin, playHead);
@@ -245,17 +315,40 @@ int main (int argc, char** argv)
             keepLenientXErrorHandler();
 
             std::printf ("round %d: without editor %.2f%% stopped, %.2f%% playing; editor %+.2f%% stopped, "
-                         "%+.2f%% playing, %+.2f%% hidden\n",
-                         round + 1, stoppedBase, playingBase, stopped.getLast(), playing.getLast(), hidden.getLast());
+                         "%+.2f%% playing, %+.2f%% hidden; outside the audio and plug-in message threads "
+                         "%+.2f%%, %+.2f%%, %+.2f%%\n",
+                         round + 1, stoppedBase.process, playingBase.process, stopped.getLast().process,
+                         playing.getLast().process, hidden.getLast().process, stopped.getLast().editorThreads,
+                         playing.getLast().editorThreads, hidden.getLast().editorThreads);
             std::fflush (stdout);
         }
     }
 
     plugin->releaseResources();
 
+    const auto medians = [] (const juce::Array<Usage>& runs)
+    {
+        juce::Array<double> process, editorThreads;
+
+        for (const auto& run : runs)
+        {
+            process.add (run.process);
+            editorThreads.add (run.editorThreads);
+        }
+
+        return Usage { median (process), median (editorThreads) };
+    };
+
     std::printf ("editor's cost, %% of a core, median of %d rounds of %.0f s:\n", rounds, seconds);
-    std::printf ("open, transport stopped: %+.2f\n", median (stopped));
-    std::printf ("open, playing:           %+.2f\n", median (playing));
-    std::printf ("hidden, playing:         %+.2f\n", median (hidden));
+    std::printf ("                         whole process   outside the audio and plug-in message threads\n");
+
+    for (const auto& [name, runs] : { std::pair { "open, transport stopped:", &stopped },
+                                      std::pair { "open, playing:          ", &playing },
+                                      std::pair { "hidden, playing:        ", &hidden } })
+    {
+        const auto figures = medians (*runs);
+        std::printf ("%s %+6.2f          %+6.2f\n", name, figures.process, figures.editorThreads);
+    }
+
     return 0;
 }
