@@ -12,7 +12,14 @@ WendrelAudioProcessorEditor::WendrelAudioProcessorEditor (WendrelAudioProcessor&
 
     // Started last, so no repaint can reach a half-built editor.
     repaintTimer = std::make_unique<RepaintTimer> (*this, [this] { return passLineRepaints.takeChangedArea (readPassMarks()); });
-    repaintTimer->startTimer (8);
+    repaintTimer->start();
+
+    // The line follows the angle knob at once, even while the timer ticks slowly.
+    angleSlider.onValueChange = [this, showCaption = std::move (angleSlider.onValueChange)]
+    {
+        showCaption();
+        repaintTimer->changedNow();
+    };
 }
 
 WendrelAudioProcessorEditor::~WendrelAudioProcessorEditor()

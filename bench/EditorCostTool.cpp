@@ -27,6 +27,7 @@
 #include <pthread.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 // JUCE's own step of its message loop (juce_events, Linux): waits for the next message
 // and delivers it, so an idle loop sleeps instead of polling.
@@ -76,14 +77,20 @@ namespace
         }
     };
 
-    // Seconds spent since `before` by threads not named in `left out`.
-    double secondsOutside (const ThreadTimes& before, const ThreadTimes& after, const juce::StringArray& leftOut)
+    constexpr auto audioThreadName = "cost audio";
+
+    // Seconds spent since `before` by the threads other than the audio thread and the one on
+    // which JUCE's VST3 wrapper runs the plug-in's messages while no editor is open. The
+    // latter keeps the process's name: its own is too long for Linux, which refuses it.
+    double secondsOfEditorThreads (const ThreadTimes& before, const ThreadTimes& after)
     {
+        const auto mainThread = (int) getpid();
+        const auto processName = after.threads.count (mainThread) > 0 ? after.threads.at (mainThread).name : juce::String();
         double total = 0.0;
 
         for (const auto& [id, entry] : after.threads)
         {
-            if (leftOut.contains (entry.name))
+            if (entry.name == audioThreadName || (id != mainThread && entry.name == processName))
                 continue;
 
             const auto previous = before.threads.find (id);
@@ -92,10 +99,6 @@ namespace
 
         return total;
     }
-
-    // The audio thread's name, and the name (cut to 15 characters, as Linux keeps it) of
-    // the thread on which JUCE's VST3 wrapper runs the plug-in's messages while no editor is open.
-    const juce::StringArray threadsLeftOut { "cost audio", "JUCE Plugin Mes" };
 
     class PlayHead : public juce::AudioPlayHead
     {
@@ -120,7 +123,7 @@ namespace
         AudioThread (juce::AudioPluginInstance& p, PlayHead& h) : plugin (p), playHead (h)
         {
             thread = std::thread ([this] { run(); });
-            pthread_setname_np (thread.native_handle(), threadsLeftOut[0].toRawUTF8());
+            pthread_setname_np (thread.native_handle(), audioThreadName);
         }
 
         ~AudioThread()
@@ -231,7 +234,7 @@ namespace
         const auto threads1 = ThreadTimes::now();
 
         const auto percent = 100.0 / ((wall1 - wall0) * 0.001);
-        return { (cpu1 - cpu0) * percent, secondsOutside (threads0, threads1, threadsLeftOut) * percent };
+        return { (cpu1 - cpu0) * percent, secondsOfEditorThreads (threads0, threads1) * percent };
     }
 }
 

@@ -13,6 +13,7 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/EditorLookAndFeels.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassLine.cpp
     ${CMAKE_SOURCE_DIR}/Source/RepaintTimer.cpp
+    ${CMAKE_SOURCE_DIR}/Source/PeerOnScreen.cpp
     ${CMAKE_SOURCE_DIR}/Source/ScaledSkin.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassLineRepaints.cpp)
 

@@ -1,5 +1,6 @@
 // The repaint timer: its rate, that it repaints exactly what changed of the pass line and
-// circle and nothing while the editor is idle or hidden, and that closing the window stops it.
+// circle and nothing while the editor is idle or hidden, that it slows down while idle or
+// off the screen and speeds up on a change, and that closing the window stops it.
 
 #include "EditorTestHelpers.h"
 #include "HeadlessWindow.h"
@@ -267,6 +268,61 @@ TEST_F (RepaintTimerTest, AHiddenEditorAsksForNoRepaint)
     EXPECT_FALSE (repainted().isEmpty());
 }
 
+TEST_F (RepaintTimerTest, SlowsDownWhileIdleAndTicksFastAgainOnAChange)
+{
+    // Its timer keeps running here, so the rate it chooses can be read; the ticks that
+    // count are the test's own.
+    openEditor();
+    window = std::make_unique<HeadlessWindow> (*editor);
+    auto& timer = EditorPaintTestAccess::timer (*editor);
+    repainted().clear();
+
+    for (int i = 0; i < RepaintTimer::fastTicksWithoutChange - 1; ++i)
+        tick();
+
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::fastInterval) << "slowed down too soon";
+    tick();
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::slowInterval);
+    EXPECT_TRUE (repainted().isEmpty());
+
+    // The first slow tick that sees the phase move repaints and goes back to the fast rate.
+    advancePhase();
+    tick();
+    EXPECT_FALSE (repainted().isEmpty());
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::fastInterval);
+
+    // A moving phase keeps it fast.
+    for (int i = 0; i < 3 * RepaintTimer::fastTicksWithoutChange; ++i)
+    {
+        advancePhase();
+        tick();
+    }
+
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::fastInterval);
+}
+
+TEST_F (RepaintTimerTest, TheAngleKnobMakesASlowTimerFastAtOnce)
+{
+    openEditor();
+    window = std::make_unique<HeadlessWindow> (*editor);
+    auto& timer = EditorPaintTestAccess::timer (*editor);
+
+    for (int i = 0; i <= RepaintTimer::fastTicksWithoutChange; ++i)
+        tick();
+
+    ASSERT_EQ (timer.getTimerInterval(), RepaintTimer::slowInterval);
+
+    // Turned by the user, or by the host through the knob's attachment: both reach the
+    // knob on the message thread.
+    auto& knob = dynamic_cast<juce::Slider&> (*editor->getChildComponent ((int) Child::angleSlider));
+    knob.setValue (knob.getValue() + 30.0, juce::sendNotificationSync);
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::fastInterval);
+
+    repainted().clear();
+    tick();
+    EXPECT_FALSE (repainted().isEmpty()) << "the line was not repainted";
+}
+
 TEST_F (RepaintTimerTest, ManyOpenAndCloseCyclesLeaveNoTimerRunning)
 {
     for (int cycle = 0; cycle < 40; ++cycle)
@@ -284,4 +340,63 @@ TEST_F (RepaintTimerTest, ManyOpenAndCloseCyclesLeaveNoTimerRunning)
         runMessageLoop (20, [&] { advancePhase(); return false; });
         EXPECT_EQ (times->size(), ticksWhenClosed) << "cycle " << cycle;
     }
+}
+
+namespace
+{
+    // A component of its own with a timer whose on-screen answer the test gives.
+    struct OffScreenTimerTest : ::testing::Test
+    {
+        OffScreenTimerTest() { timer.start(); }
+
+        juce::RectangleList<int> changed()
+        {
+            ++areasTaken;
+            return juce::RectangleList<int> (juce::Rectangle<int> (10, 10, 5, 5));
+        }
+
+        void waitUntilTheAnswerIsStale (double milliseconds) { juce::Thread::sleep ((int) milliseconds + 5); }
+
+        struct Content : juce::Component
+        {
+            Content() { setSize (100, 100); }
+        } content;
+
+        HeadlessWindow window { content };
+        bool onScreen = true;
+        int checks = 0, areasTaken = 0;
+        RepaintTimer timer { content, [this] { return changed(); }, [this] (const juce::ComponentPeer&)
+                             {
+                                 ++checks;
+                                 return onScreen;
+                             } };
+    };
+}
+
+TEST_F (OffScreenTimerTest, AWindowOffTheScreenIsNotRepaintedAndIsFollowedAgainWhenBack)
+{
+    timer.timerCallback();
+    ASSERT_EQ (areasTaken, 1);
+    window.peer().repainted.clear();
+
+    // The host hides its window: within the time an on-screen answer is trusted, the
+    // window system is asked no more than once.
+    onScreen = false;
+    waitUntilTheAnswerIsStale (RepaintTimer::onScreenTrusted);
+
+    for (int i = 0; i < 50; ++i)
+        timer.timerCallback();
+
+    EXPECT_EQ (checks, 2);
+    EXPECT_EQ (areasTaken, 1) << "changes were taken while off the screen";
+    EXPECT_TRUE (window.peer().repainted.isEmpty());
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::slowInterval);
+
+    // Back on the screen: at most one slow tick later it repaints and ticks fast again.
+    onScreen = true;
+    waitUntilTheAnswerIsStale (RepaintTimer::offScreenTrusted);
+    timer.timerCallback();
+    EXPECT_EQ (areasTaken, 2);
+    EXPECT_FALSE (window.peer().repainted.isEmpty());
+    EXPECT_EQ (timer.getTimerInterval(), RepaintTimer::fastInterval);
 }
