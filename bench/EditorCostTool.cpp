@@ -9,7 +9,8 @@
 // the plug-in's messages onto the host's loop. The whole process's figure therefore
 // subtracts that thread's cost from the editor's; the figure beside it leaves out that
 // thread and the audio thread (whose cost does not depend on the editor but varies most
-// on a busy machine), and is what the editor itself costs.
+// on a busy machine), and is what the editor itself costs. Two controls give the floor a
+// timer and a window cost by themselves.
 //
 // Needs an X display with a window manager (bench/run-editor-cost.sh starts Xvfb and
 // openbox); JUCE 7.0.5 fails on an X server without one.
@@ -166,7 +167,7 @@ namespace
     class EditorWindow : public juce::DocumentWindow
     {
     public:
-        explicit EditorWindow (juce::AudioProcessorEditor& editor)
+        explicit EditorWindow (juce::Component& editor)
             : juce::DocumentWindow ("Wendrel", juce::Colours::black, juce::DocumentWindow::closeButton)
         {
             setUsingNativeTitleBar (true);
@@ -280,7 +281,7 @@ int main (int argc, char** argv)
 
     // The machine is shared: each round measures the runs without and with the editor side
     // by side, and the medians over the rounds are reported.
-    juce::Array<Usage> stopped, playing, hidden;
+    juce::Array<Usage> stopped, playing, hidden, bareTimer, emptyWindow;
 
     {
         AudioThread audio (*plugin, playHead);
@@ -291,6 +292,28 @@ int main (int argc, char** argv)
             const auto stoppedBase = measure (seconds);
             playHead.playing = true;
             const auto playingBase = measure (seconds);
+
+            // Controls, beside the stopped run without an editor: what the host's own message
+            // thread pays for a timer ticking every 8 ms that does nothing, and for a JUCE window
+            // of the editor's size showing nothing.
+            {
+                struct IdleTimer : juce::Timer
+                {
+                    void timerCallback() override {}
+                } idleTimer;
+
+                idleTimer.startTimer (8);
+                playHead.playing = false;
+                bareTimer.add (measure (seconds) - stoppedBase);
+            }
+
+            {
+                juce::Component blank;
+                blank.setSize (800, 500);
+                EditorWindow window (blank);
+                emptyWindow.add (measure (seconds) - stoppedBase);
+                window.clearContentComponent();
+            }
 
             std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
 
@@ -319,10 +342,11 @@ int main (int argc, char** argv)
 
             std::printf ("round %d: without editor %.2f%% stopped, %.2f%% playing; editor %+.2f%% stopped, "
                          "%+.2f%% playing, %+.2f%% hidden; outside the audio and plug-in message threads "
-                         "%+.2f%%, %+.2f%%, %+.2f%%\n",
+                         "%+.2f%%, %+.2f%%, %+.2f%%; controls %+.2f%% (timer), %+.2f%% (window)\n",
                          round + 1, stoppedBase.process, playingBase.process, stopped.getLast().process,
                          playing.getLast().process, hidden.getLast().process, stopped.getLast().editorThreads,
-                         playing.getLast().editorThreads, hidden.getLast().editorThreads);
+                         playing.getLast().editorThreads, hidden.getLast().editorThreads,
+                         bareTimer.getLast().editorThreads, emptyWindow.getLast().editorThreads);
             std::fflush (stdout);
         }
     }
@@ -347,7 +371,9 @@ int main (int argc, char** argv)
 
     for (const auto& [name, runs] : { std::pair { "open, transport stopped:", &stopped },
                                       std::pair { "open, playing:          ", &playing },
-                                      std::pair { "hidden, playing:        ", &hidden } })
+                                      std::pair { "hidden, playing:        ", &hidden },
+                                      std::pair { "control, bare 8 ms timer in the host, no editor:", &bareTimer },
+                                      std::pair { "control, empty 800x500 host window, no editor:  ", &emptyWindow } })
     {
         const auto figures = medians (*runs);
         std::printf ("%s %+6.2f          %+6.2f\n", name, figures.process, figures.editorThreads);
