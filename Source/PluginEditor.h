@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionLabel.h"
 #include "PassLineRepaints.h"
 #include "PluginProcessor.h"
 #include "RepaintTimer.h"
@@ -132,12 +133,12 @@ private:
 
     juce::Slider inputSlider, mixSlider, outputSlider;
     std::unique_ptr<SliderAttachment> inputAttachment, mixAttachment, outputAttachment;
-    juce::Label inputLabel, mixLabel, outputLabel;
+    CaptionLabel inputLabel, mixLabel, outputLabel;
 
     juce::Slider angleSlider, speedBpmSlider, speedFreeSlider, volSlider, pitchSlider, verbSlider;
     std::unique_ptr<SliderAttachment> angleAttachment, speedBpmAttachment, speedFreeAttachment, volAttachment,
         pitchAttachment, verbAttachment;
-    juce::Label angleLabel, speedBpmLabel, speedFreeLabel, volLabel, pitchLabel, verbLabel;
+    CaptionLabel angleLabel, speedBpmLabel, speedFreeLabel, volLabel, pitchLabel, verbLabel;
 
     juce::ToggleButton syncButton;
     std::unique_ptr<ButtonAttachment> syncAttachment;

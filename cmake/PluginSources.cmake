@@ -9,6 +9,7 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/PluginEditor.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorControls.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorCaptionHandlers.cpp
+    ${CMAKE_SOURCE_DIR}/Source/CaptionLabel.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorValueTexts.cpp
     ${CMAKE_SOURCE_DIR}/Source/EditorLookAndFeels.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassLine.cpp
