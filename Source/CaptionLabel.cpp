@@ -40,7 +40,7 @@ bool CaptionLabel::keepFieldThroughWindowFocus()
     auto* field = getCurrentTextEditor();
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
 
-    if (field == nullptr || focused == this || isParentOf (focused))
+    if (field == nullptr || focused == field || field->isParentOf (focused))
     {
         stopTimer();
         return false;

@@ -11,7 +11,8 @@
 // - While the window is without the focus, the field waits a moment: if the focus is
 //   back by then, typing goes on; if not, the field closes keeping what was typed, as on
 //   any loss of focus.
-// - Focus handed to another control while the field stays open is taken back: a click
+// - Focus handed to another control, or to the caption itself, while the field stays open
+//   is taken back by the field: a click
 //   elsewhere would have closed the field first (it is modal while open). Every change
 //   of focus is looked at while the field is open, not only those the field is told of.
 class CaptionLabel : public juce::Label,

@@ -270,3 +270,56 @@ TEST_F (TypedValues, KeysAfterAClickOnSyncNeverToggleIt)
         EXPECT_FLOAT_EQ (value (Parameters::volId), 20.0f) << key;
     }
 }
+
+TEST_F (TypedValues, AFocusTheHostPassesThroughItsWindowOnAClickLeavesTheFieldOpen)
+{
+    // As Ardour with openbox does: another control has the focus, a click on a caption
+    // sends the focus to the host's window and back, and JUCE hands it back to that control.
+    struct Case { const char* name; bool backBeforeRelease; };
+
+    const Case cases[] {
+        { "focus back after the field opened", false },
+        { "focus back before the field opened", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        reopen();
+        hostSets (Parameters::speedSyncId, 0.0f);
+        hostSets (Parameters::speedFreeId, 1000.0f);
+        auto& caption = label (Child::speedFreeLabel);
+        label (Child::volLabel).grabKeyboardFocus();
+
+        press (centreOf (caption));
+        window->peer().handleFocusLoss();
+
+        if (c.backBeforeRelease)
+            window->peer().handleFocusGain();
+
+        release (centreOf (caption));
+
+        if (! c.backBeforeRelease)
+            window->peer().handleFocusGain();
+
+        settle();
+        auto* field = caption.getCurrentTextEditor();
+        ASSERT_NE (field, nullptr) << "the field closed";
+        EXPECT_TRUE (field->hasKeyboardFocus (false));
+
+        type ("750 ms");
+        endEdit (caption, Close::returnKey);
+        EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 750.0f);
+        EXPECT_EQ (caption.getText(), "750.00 ms");
+    }
+
+    // A focus that stays away closes the field a moment later, keeping what was typed.
+    auto& caption = label (Child::speedFreeLabel);
+    openCaptionEditor (caption);
+    type ("500 ms");
+    window->peer().handleFocusLoss();
+    runMessageLoop (CaptionLabel::focusReturnWait / 2);
+    EXPECT_NE (caption.getCurrentTextEditor(), nullptr) << "closed before the focus had a chance to come back";
+    waitUntilClosed (caption);
+    EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 500.0f);
+}
