@@ -97,6 +97,15 @@ void PassByEngine::startPass() noexcept
     resetRamps();
 }
 
+void PassByEngine::prepare (float newSampleRate) noexcept
+{
+    sampleRate = newSampleRate;
+    reset();
+
+    for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
+        ramp->sampleRate = sampleRate;
+}
+
 void PassByEngine::reset() noexcept
 {
     startPass();
@@ -131,7 +140,17 @@ void PassByEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, boo
         }
 
         if (tempoIsUsable && toTempoKey (bpm) != tempoKey)
+        {
             bpm = hostBpm;
+
+            // A pass that has played nothing yet is timed at the tempo it will play at:
+            // otherwise the first pass after play would keep the tempo of the last stop.
+            if (pos == 0)
+            {
+                length = computeCycleLength();
+                cycleLength.store (length, relaxed);
+            }
+        }
 
         const auto half = (float) length * 0.5f;
         const auto inFirstHalf = pos < (int) half;

@@ -30,6 +30,9 @@ class PassByEngine
 public:
     PassByEngine();
 
+    // Sets the rate of the engine and of its fades, then restarts the pass.
+    void prepare (float newSampleRate) noexcept;
+
     void reset() noexcept;
     void process (juce::AudioBuffer<float>& buffer, float hostBpm, bool isPlaying) noexcept;
 

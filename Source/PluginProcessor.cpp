@@ -32,13 +32,9 @@ void WendrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBloc
 {
     // A host that reports a nonsensical rate keeps the last valid one, so the pass
     // length stays meaningful.
-    if (std::isfinite (sampleRate) && sampleRate > 0.0 && sampleRate <= std::numeric_limits<float>::max())
-        engine.sampleRate = (float) sampleRate;
-
-    engine.reset();
-
-    for (auto* ramp : { &engine.fadeInLeft, &engine.fadeInRight, &engine.fadeOutLeft, &engine.fadeOutRight })
-        ramp->sampleRate = engine.sampleRate;
+    const auto usableRate = std::isfinite (sampleRate) && sampleRate > 0.0
+                         && sampleRate <= std::numeric_limits<float>::max();
+    engine.prepare (usableRate ? (float) sampleRate : engine.sampleRate);
 
     wetBuffer.setSize (juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()),
                        juce::jmax (samplesPerBlock, 0));

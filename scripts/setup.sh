@@ -12,7 +12,7 @@ packages=(
     libasound2-dev ladspa-sdk
     libflac-dev libvorbis-dev libogg-dev
     libgtest-dev libbenchmark-dev
-    ardour
+    ardour tap-plugins
 
 )
 

@@ -110,13 +110,17 @@ private:
         return juce::jlimit (-1.0f, 1.0f, z);
     }
 
-    void restart()
+    void computeCycleLength()
     {
         cycleLength = (int) ((settings.freeCycleMs / 1000.0f) * sampleRate);
 
         if (settings.syncToTempo)
             cycleLength = (int) (((60.0f / bpm) * beats[(size_t) settings.divisionIndex]) * sampleRate);
+    }
 
+    void restart()
+    {
+        computeCycleLength();
         position = 0;
 
         for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
@@ -139,7 +143,12 @@ private:
                 restart();
 
             if ((int) (bpm * 100.0f) != tempoKey)
+            {
                 bpm = hostBpm;
+
+                if (position == 0)
+                    computeCycleLength();
+            }
 
             for (int j = 0; j < buffer.getNumChannels(); ++j)
             {
