@@ -5,7 +5,8 @@ wendrel_add_test_executable(wendrel_stress_tests
     tests/TestMain.cpp
     tests/ThreadSafetyTests.cpp
     tests/EditorLifecycleTests.cpp
-    tests/BitExactnessTests.cpp)
+    tests/BitExactnessTests.cpp
+    tests/RandomisedBitExactnessTests.cpp)
 
 gtest_discover_tests(wendrel_stress_tests DISCOVERY_TIMEOUT 60)
 
