@@ -49,8 +49,5 @@ public:
 private:
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
-    // Owned here and sized in prepareToPlay so that processBlock never allocates.
-    juce::AudioBuffer<float> wetBuffer;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WendrelAudioProcessor)
 };

@@ -2,6 +2,7 @@
 // and the engine's phase after every block must match to the bit, through passes of
 // every length, automation between blocks, transport stops and tempo changes.
 #include "GainStages.h"
+#include "PassKernels.h"
 #include "ReferenceSignalPath.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +92,9 @@ TEST (BitExactness, ProcessorMatchesThePlainSignalPath)
     }
 }
 
-// The gain stages run four samples at a time where they can; every length, so that
-// every split between the four-wide part and the rest is met, and values at the
-// edges of the clipper and of float itself.
+// The gain stages run several samples at a time where they can; every length, so that
+// every split between the vector part and the rest is met, and values at the edges of
+// the clipper and of float itself.
 TEST (BitExactness, GainStagesMatchOneSampleAtATime)
 {
     constexpr auto inf = std::numeric_limits<float>::infinity();
@@ -101,41 +102,33 @@ TEST (BitExactness, GainStagesMatchOneSampleAtATime)
     const std::vector<float> values { 0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.99999994f, -1.0000001f, 2.0f, -3.5f,
                                       0.1f, 1.0e-40f, -1.0e-40f, 3.4e38f, -3.4e38f, inf, -inf, nan, 0.6875f, -0.25f };
 
-    const auto matches = [] (float actual, float expected)
-    {
-        return std::isnan (expected) ? std::isnan (actual) : sameBits (actual, expected);
-    };
-
     juce::ScopedNoDenormals noDenormals; // as in processBlock
     juce::Random random (11);
 
-    for (int length = 0; length <= 13; ++length)
+    for (int length = 0; length <= 37; ++length)
     {
         for (int round = 0; round < 40; ++round)
         {
-            std::vector<float> samples, wet, mixes, gains;
+            GainStages::Settings stages;
+            stages.inputGain = random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f);
+            stages.mix = random.nextInt (4) == 0 ? 1.0f : random.nextFloat();
+            stages.outputGain = random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f);
+
+            std::vector<float> samples;
 
             for (int i = 0; i < length; ++i)
-            {
                 samples.push_back (values[(size_t) random.nextInt ((int) values.size())]);
-                wet.push_back (values[(size_t) random.nextInt ((int) values.size())]);
-                mixes.push_back (random.nextInt (4) == 0 ? 100.0f : random.nextFloat() * 100.0f);
-                gains.push_back (random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f));
-            }
 
-            auto clipped = samples;
-            GainStages::gainAndClip (clipped.data(), gains.data(), length);
-
-            auto mixed = samples;
-            GainStages::mixGainAndClip (mixed.data(), wet.data(), mixes.data(), gains.data(), length);
+            auto processed = samples;
+            PassKernels::applyStages (processed.data(), length, stages);
 
             for (size_t i = 0; i < (size_t) length; ++i)
             {
-                const auto a = mixes[i] / 100.0f;
-                ASSERT_TRUE (matches (clipped[i], GainStages::softClip (gains[i] * samples[i])))
-                    << "length " << length << ", sample " << i << ": " << samples[i] << " at gain " << gains[i];
-                ASSERT_TRUE (matches (mixed[i], GainStages::softClip (gains[i] * ((1.0f - a) * samples[i] + a * wet[i]))))
-                    << "length " << length << ", sample " << i << ": " << samples[i] << " with " << wet[i] << " at mix " << mixes[i];
+                const auto dry = GainStages::softClip (stages.inputGain * samples[i]);
+                const auto expected = GainStages::softClip (stages.outputGain * ((1.0f - stages.mix) * dry + stages.mix * dry));
+                ASSERT_TRUE (sameBits (processed[i], expected))
+                    << "length " << length << ", sample " << i << ": " << samples[i] << " gives " << processed[i]
+                    << " instead of " << expected;
             }
         }
     }
