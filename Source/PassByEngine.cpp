@@ -254,30 +254,28 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
     // step them in turn, sample by sample.
     const int stride[] { (numChannels + 1) / 2, numChannels / 2 };
 
-    for (int channel = 0; channel < numChannels; ++channel)
+    // The side the pass moves towards rises in the first half; the side it leaves
+    // falls in the second. The other side keeps its level.
+    const auto leftIsSwept = firstHalf != settings.leftToRight;
+
+    PassKernels::Run base;
+    base.numSamples = count;
+    base.levelGains = gains;
+    base.position = pos;
+    base.half = pass.half;
+    base.firstHalf = firstHalf;
+
+    // One channel of each side (either may be null) whose ramps stand alike.
+    const auto shapeSides = [&] (float* left, float* right, const FadeRamp& ramp, int turn, int sideStride)
     {
-        const auto isLeft = channel % 2 == 0;
-        const auto turn = channel / 2;
-
-        PassKernels::Run run;
-        run.samples = channels[channel] + offset;
-        run.numSamples = count;
-        run.levelGains = gains;
-        run.position = pos;
-        run.half = pass.half;
-        run.firstHalf = firstHalf;
-
-        // The side the pass moves towards rises in the first half; the side it leaves
-        // falls in the second. The other side keeps its level.
-        run.swept = (firstHalf == settings.leftToRight) ? ! isLeft : isLeft;
+        auto run = base;
+        run.sweptSamples = leftIsSwept ? left : right;
+        run.steadySamples = leftIsSwept ? right : left;
 
         if (fade != Fade::none)
         {
-            const auto& ramp = fade == Fade::in ? (isLeft ? fadeInLeft : fadeInRight)
-                                                : (isLeft ? fadeOutLeft : fadeOutRight);
             const auto steps = ramp.length();
             const auto stepsLeft = steps - ramp.counter - turn;
-            const auto sideStride = stride[isLeft ? 0 : 1];
             const auto ramped = ramp.done || stepsLeft <= 0 ? 0 : std::min (count, (stepsLeft + sideStride - 1) / sideStride);
 
             if (ramped > 0)
@@ -290,7 +288,10 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
                 rampRun.fadeLength = (float) steps;
                 PassKernels::shape (rampRun, stages);
 
-                run.samples += ramped;
+                for (auto* samples : { &run.sweptSamples, &run.steadySamples })
+                    if (*samples != nullptr)
+                        *samples += ramped;
+
                 run.levelGains += ramped;
                 run.position += ramped;
                 run.numSamples -= ramped;
@@ -299,6 +300,26 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
 
         if (run.numSamples > 0)
             PassKernels::shape (run, stages);
+    };
+
+    const auto& leftRamp = fade == Fade::out ? fadeOutLeft : fadeInLeft;
+    const auto& rightRamp = fade == Fade::out ? fadeOutRight : fadeInRight;
+    const auto rampsAlike = leftRamp.counter == rightRamp.counter && leftRamp.done == rightRamp.done
+                         && leftRamp.length() == rightRamp.length();
+
+    if (numChannels == 1 || (numChannels == 2 && (fade == Fade::none || rampsAlike)))
+    {
+        shapeSides (channels[0] + offset, numChannels == 2 ? channels[1] + offset : nullptr, leftRamp, 0, 1);
+    }
+    else
+    {
+        for (int channel = 0; channel < numChannels; ++channel)
+        {
+            const auto isLeft = channel % 2 == 0;
+            auto* samples = channels[channel] + offset;
+            shapeSides (isLeft ? samples : nullptr, isLeft ? nullptr : samples, isLeft ? leftRamp : rightRamp,
+                        channel / 2, stride[isLeft ? 0 : 1]);
+        }
     }
 
     if (numChannels > 0)

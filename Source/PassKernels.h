@@ -2,9 +2,9 @@
 
 #include "GainStages.h"
 
-// The arithmetic of the signal path over a run of samples of one channel, in which
-// every sample lies in the same part of a pass (first half, second half before the
-// fade-out, fade-out) and the settings hold still. Each sample gets the very operations,
+// The arithmetic of the signal path over a run of samples in which every sample lies
+// in the same part of a pass (first half, second half before the fade-out, fade-out)
+// and the settings hold still. Each sample gets the very operations,
 // in the very order, of the signal path taken one sample at a time, so the output has
 // the same bits; without per-sample branching the compiler can vectorise the runs.
 namespace PassKernels
@@ -13,16 +13,17 @@ namespace PassKernels
 
     struct Run
     {
-        float* samples = nullptr;
+        float* sweptSamples = nullptr;     // a channel of the side the stereo sweep scales
+        float* steadySamples = nullptr;    // a channel of the other side; either may be null
         int numSamples = 0;
         const float* levelGains = nullptr; // the level gain of each sample of the run
         int position = 0;                  // pass position of the first sample
         float half = 0.0f;                 // half the pass length
         bool firstHalf = true;
-        bool swept = false;                // the side the stereo sweep scales
         Fade fade = Fade::none;
         int fadeStep = 0;                  // the fade ramp's counter at the first sample
         int fadeStride = 1;                // ramp steps from one sample to the next
+                                           // (both channels share step and stride)
         float fadeLength = 1.0f;           // the ramp's length in samples
     };
 

@@ -76,9 +76,9 @@ void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
                                : std::numeric_limits<float>::quiet_NaN();
 
     // The settings are read once per block, as hosts deliver automation between blocks.
-    const GainStages::Settings stages { juce::Decibels::decibelsToGain (engine.inputDb.load (PassByEngine::relaxed)),
+    const GainStages::Settings stages { inputGain.gainFor (engine.inputDb.load (PassByEngine::relaxed)),
                                         engine.mixPercent.load (PassByEngine::relaxed) / 100.0f,
-                                        juce::Decibels::decibelsToGain (engine.outputDb.load (PassByEngine::relaxed)) };
+                                        outputGain.gainFor (engine.outputDb.load (PassByEngine::relaxed)) };
 
     // The input stage, the engine on its wet signal, the mix and the output stage run as
     // one pass over the samples, each sample's dry value kept where the mix needs it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GainCache.h"
 #include "PassByEngine.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -48,6 +49,10 @@ public:
 
 private:
     void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    // The input and output levels as gains, kept between blocks by the audio thread:
+    // the power function costs more than a short block's arithmetic.
+    GainCache inputGain, outputGain;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WendrelAudioProcessor)
 };

@@ -22,12 +22,6 @@ juce_add_plugin(Wendrel
 target_sources(Wendrel PRIVATE ${WENDREL_SOURCES})
 wendrel_enable_warnings(${WENDREL_SOURCES})
 
-# The kernels' clampers are selects that feed a float-to-double conversion; with
-# trapping math GCC will not turn them into vector selects. Every value stays as it
-# is (IEEE rounding and -ffp-contract=off hold); only exception flags, which nothing
-# reads, may differ.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/Source/PassKernels.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-trapping-math)
-
 target_compile_definitions(Wendrel PUBLIC ${WENDREL_COMPILE_DEFINITIONS})
 
 target_link_libraries(Wendrel
