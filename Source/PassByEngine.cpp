@@ -296,6 +296,10 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
                 run.position += ramped;
                 run.numSamples -= ramped;
             }
+
+            // A finished fade-in passes its side through; a finished fade-out silences it.
+            if (fade == Fade::out)
+                run.fade = Fade::silenced;
         }
 
         if (run.numSamples > 0)

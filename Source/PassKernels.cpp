@@ -88,6 +88,10 @@ namespace
             const F t = toFloat (fadeStep) / run.fadeLength;
             y = (1.0f - t) * y + t * 0.0f;
         }
+        else if constexpr (fade == Fade::silenced)
+        {
+            y = F {};
+        }
 
         if constexpr (swept)
         {
@@ -177,6 +181,8 @@ namespace
         {
             if (run.fade == Fade::out)
                 shapeRun<withStages, false, Fade::out> (run, stages);
+            else if (run.fade == Fade::silenced)
+                shapeRun<withStages, false, Fade::silenced> (run, stages);
             else
                 shapeRun<withStages, false, Fade::none> (run, stages);
         }

@@ -9,7 +9,9 @@
 // the same bits; without per-sample branching the compiler can vectorise the runs.
 namespace PassKernels
 {
-    enum class Fade { none, in, out };
+    // A run's fade: none, a ramp in or out, or a fade-out whose ramp has finished and
+    // gives its target, silence, as FadeRamp::next does.
+    enum class Fade { none, in, out, silenced };
 
     struct Run
     {

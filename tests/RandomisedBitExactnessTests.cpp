@@ -195,3 +195,60 @@ TEST_P (RandomisedBitExactness, ProcessorMatchesThePlainSignalPath)
 
 INSTANTIATE_TEST_SUITE_P (Scenarios, RandomisedBitExactness, ::testing::ValuesIn (scenarios),
                           [] (const auto& info) { return juce::String (info.index).paddedLeft ('0', 2).toStdString(); });
+
+// The engine alone, as the processor's wet copy once ran through it, with any number of
+// channels: sides alternate, and a side's channels step its fade ramps in turn.
+TEST (RandomisedBitExactness, EngineAloneMatchesForAnyChannelCount)
+{
+    for (int channels = 0; channels <= 5; ++channels)
+    {
+        SCOPED_TRACE (juce::String (channels) + " channels");
+
+        PassByEngine engine;
+        engine.prepare (8000.0f);
+        ReferenceSignalPath reference;
+        ReferenceSignalPath::Settings settings; // the engine's own initial settings
+        reference.prepare (8000.0f, settings);
+        juce::Random random (channels + 1);
+
+        for (int block = 0; block < 4000 / frameDivisor; ++block)
+        {
+            if (random.nextInt (10) == 0)
+            {
+                settings.angleDegrees = (float) random.nextInt (361);
+                settings.divisionIndex = random.nextInt (Parameters::numDivisions);
+                settings.freeCycleMs = 200.0f + random.nextFloat() * 800.0f;
+                settings.syncToTempo = random.nextBool();
+                settings.volPercent = random.nextFloat() * 100.0f;
+
+                engine.angleDegrees = settings.angleDegrees;
+                engine.divisionIndex = settings.divisionIndex;
+                engine.freeCycleMs = settings.freeCycleMs;
+                engine.syncToTempo = settings.syncToTempo;
+                engine.volPercent = settings.volPercent;
+            }
+
+            const auto bpm = random.nextInt (30) == 0 ? randomTempo (random) : 120.0f;
+            const auto playing = random.nextInt (25) != 0;
+
+            juce::AudioBuffer<float> buffer (channels, random.nextInt (300));
+
+            for (int c = 0; c < channels; ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    buffer.setSample (c, i, random.nextInt (100) == 0 ? oddSample (random) : random.nextFloat() * 2.0f - 1.0f);
+
+            auto expected = buffer;
+            engine.process (buffer, bpm, playing);
+            reference.processEngine (expected, settings, bpm, playing);
+
+            for (int c = 0; c < channels; ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    ASSERT_TRUE (sameBits (buffer.getSample (c, i), expected.getSample (c, i)))
+                        << "block " << block << ", channel " << c << ", sample " << i << ": "
+                        << buffer.getSample (c, i) << " instead of " << expected.getSample (c, i);
+
+            ASSERT_TRUE (sameBits ((float) engine.position.load() / (float) engine.cycleLength.load(), reference.phase()))
+                << "block " << block;
+        }
+    }
+}
