@@ -105,7 +105,10 @@ void PassByEngine::prepare (float newSampleRate)
 {
     // Left uninitialised: the pages are touched only as passes fill the table.
     if (levelTable == nullptr)
-        levelTable.reset (new float[(size_t) levelTableSize]);
+    {
+        levelTable.reset (new float[(size_t) passTableSize]);
+        sweepTable.reset (new float[(size_t) passTableSize]);
+    }
 
     sampleRate = newSampleRate;
     reset();
@@ -248,7 +251,7 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
     const auto fade = firstHalf ? Fade::in : (pos < pass.fadeOutStart ? Fade::none : Fade::out);
     const auto end = firstHalf ? pass.firstHalfEnd : (fade == Fade::none ? pass.fadeOutStart : pass.length);
     const auto count = std::min ({ maxSamples, end - pos, maxRunLength });
-    const auto* gains = levelGains (pos, count, settings.depth);
+    const auto values = passValues (pos, count, settings.depth);
 
     // Channels alternate between the sides; a side's channels share its ramps and
     // step them in turn, sample by sample.
@@ -260,10 +263,8 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
 
     PassKernels::Run base;
     base.numSamples = count;
-    base.levelGains = gains;
-    base.position = pos;
-    base.half = pass.half;
-    base.firstHalf = firstHalf;
+    base.levelGains = values.levelGains;
+    base.sweeps = values.sweeps;
 
     // One channel of each side (either may be null) whose ramps stand alike.
     const auto shapeSides = [&] (float* left, float* right, const FadeRamp& ramp, int turn, int sideStride)
@@ -293,7 +294,7 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
                         *samples += ramped;
 
                 run.levelGains += ramped;
-                run.position += ramped;
+                run.sweeps += ramped;
                 run.numSamples -= ramped;
             }
 
@@ -368,17 +369,28 @@ float PassByEngine::levelGain (int pos, float depth) const noexcept
     return juce::Decibels::decibelsToGain ((firstHalf ? 1.0f - progress : progress) * depth);
 }
 
-// The power function is the costliest step of the level, and a pass of the same length
-// and depth has the same gains, so they are kept per position. The table fills as the
-// pass plays, never in a burst, and serves every later pass until length or depth change.
-const float* PassByEngine::levelGains (int pos, int numSamples, float depth) noexcept
+// The stereo sweep: rising from 0 towards 1 over the first half, falling back over the second.
+float PassByEngine::sweep (int pos) const noexcept
 {
-    if (levelTable == nullptr || pos + numSamples > levelTableSize)
+    const auto p = (float) pos;
+    return pos < pass.firstHalfEnd ? p / pass.half : 1.0f - (p - pass.half) / pass.half;
+}
+
+// The power function is the costliest step of the level, and the division the costliest
+// of the sweep; a pass of the same length and depth has the same values, so they are kept
+// per position. The tables fill as the pass plays, never in a burst, and serve every
+// later pass until length or depth change.
+PassByEngine::PassValues PassByEngine::passValues (int pos, int numSamples, float depth) noexcept
+{
+    if (levelTable == nullptr || pos + numSamples > passTableSize)
     {
         for (int i = 0; i < numSamples; ++i)
+        {
             directGains[(size_t) i] = levelGain (pos + i, depth);
+            directSweeps[(size_t) i] = sweep (pos + i);
+        }
 
-        return directGains.data();
+        return { directGains.data(), directSweeps.data() };
     }
 
     const auto depthBits = std::bit_cast<std::uint32_t> (depth);
@@ -391,7 +403,10 @@ const float* PassByEngine::levelGains (int pos, int numSamples, float depth) noe
     }
 
     for (; tableEnd < pos + numSamples; ++tableEnd)
+    {
         levelTable[(size_t) tableEnd] = levelGain (tableEnd, depth);
+        sweepTable[(size_t) tableEnd] = sweep (tableEnd);
+    }
 
-    return levelTable.get() + pos;
+    return { levelTable.get() + pos, sweepTable.get() + pos };
 }

@@ -55,9 +55,10 @@ public:
 
     static constexpr auto relaxed = std::memory_order_relaxed;
 
-    // Passes longer than this many samples compute the level of their later samples
-    // directly; the table is 4 MiB, and its memory is touched only as passes fill it.
-    static constexpr int levelTableSize = 1 << 20;
+    // Passes longer than this many samples compute the level and sweep of their later
+    // samples directly. The two tables take 4 MiB together, and their memory is
+    // touched only as passes fill them.
+    static constexpr int passTableSize = 1 << 19;
 
     float sampleRate = 44100.0f;
     float bpm = 120.0f;
@@ -110,15 +111,19 @@ private:
     int shapeRun (float* const* channels, int numChannels, int offset, int maxSamples, int pos,
                   const BlockSettings&, const GainStages::Settings* stages) noexcept;
     void advanceRamp (FadeRamp&, int steps) noexcept;
-    const float* levelGains (int pos, int numSamples, float depth) noexcept;
+    // The level gains and sweep factors of a run's positions, from the tables or, for
+    // positions beyond them, computed into the run's own arrays.
+    struct PassValues { const float* levelGains; const float* sweeps; };
+    PassValues passValues (int pos, int numSamples, float depth) noexcept;
     float levelGain (int pos, float depth) const noexcept;
+    float sweep (int pos) const noexcept;
 
     static constexpr int maxRunLength = 256;
 
     PassShape pass;
-    std::unique_ptr<float[]> levelTable;
-    int tableLength = -1;           // the pass length and depth the table holds gains for,
+    std::unique_ptr<float[]> levelTable, sweepTable;
+    int tableLength = -1;           // the pass length and depth the tables hold values for,
     std::uint32_t tableDepthBits = 0;
     int tableBegin = 0, tableEnd = 0; // over these positions
-    std::array<float, maxRunLength> directGains {};
+    std::array<float, maxRunLength> directGains {}, directSweeps {};
 };

@@ -19,9 +19,7 @@ namespace PassKernels
         float* steadySamples = nullptr;    // a channel of the other side; either may be null
         int numSamples = 0;
         const float* levelGains = nullptr; // the level gain of each sample of the run
-        int position = 0;                  // pass position of the first sample
-        float half = 0.0f;                 // half the pass length
-        bool firstHalf = true;
+        const float* sweeps = nullptr;     // the factor of the stereo sweep of each sample
         Fade fade = Fade::none;
         int fadeStep = 0;                  // the fade ramp's counter at the first sample
         int fadeStride = 1;                // ramp steps from one sample to the next

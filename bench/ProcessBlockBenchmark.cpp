@@ -194,16 +194,14 @@ namespace
     };
 
     //==============================================================================
-    double nanosecondsPerFrame (const Subject& subject, int blockSize, int framesPerTurn)
+    double secondsFor (const Subject& subject, int blocks)
     {
-        const auto blocks = std::max (1, framesPerTurn / blockSize);
         const auto start = std::chrono::steady_clock::now();
 
         for (int block = 0; block < blocks; ++block)
             subject.processOneBlock();
 
-        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-        return elapsed.count() / ((double) blocks * blockSize);
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
 
     double median (std::vector<double> values)
@@ -212,7 +210,7 @@ namespace
         return values[values.size() / 2];
     }
 
-    int runBenchmark (int rounds, int framesPerTurn)
+    int runBenchmark (int rounds, int framesPerRound)
     {
         struct Row { int blockSize; std::vector<double> medians; };
         std::vector<std::string> names;
@@ -238,11 +236,25 @@ namespace
 
             std::vector<std::vector<double>> times (subjects.size());
 
-            // One unrecorded round warms caches, tables and clocks.
+            // Within a round the subjects alternate in short slices, so that a change in
+            // the machine's load falls on all of them alike. One unrecorded round warms
+            // caches, tables and clocks.
+            constexpr int framesPerSlice = 1 << 14;
+            const auto blocksPerSlice = std::max (1, framesPerSlice / blockSize);
+            const auto slices = std::max (1, framesPerRound / (blocksPerSlice * blockSize));
+
             for (int round = -1; round < rounds; ++round)
-                for (size_t s = 0; s < subjects.size(); ++s)
-                    if (const auto t = nanosecondsPerFrame (subjects[s], blockSize, framesPerTurn); round >= 0)
-                        times[s].push_back (t);
+            {
+                std::vector<double> seconds (subjects.size());
+
+                for (int slice = 0; slice < slices; ++slice)
+                    for (size_t s = 0; s < subjects.size(); ++s)
+                        seconds[s] += secondsFor (subjects[s], blocksPerSlice);
+
+                if (round >= 0)
+                    for (size_t s = 0; s < subjects.size(); ++s)
+                        times[s].push_back (seconds[s] * 1.0e9 / ((double) slices * blocksPerSlice * blockSize));
+            }
 
             Row row { blockSize, {} };
 
@@ -273,9 +285,9 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
 
-    // bench [rounds [frames per turn]]
+    // bench [rounds [frames per subject and round]]
     const auto rounds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 9;
-    const auto framesPerTurn = argc > 2 ? std::max (512, std::atoi (argv[2])) : 1 << 20;
+    const auto framesPerRound = argc > 2 ? std::max (512, std::atoi (argv[2])) : 1 << 20;
 
-    return runBenchmark (rounds, framesPerTurn);
+    return runBenchmark (rounds, framesPerRound);
 }

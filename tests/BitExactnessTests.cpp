@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -131,5 +132,26 @@ TEST (BitExactness, GainStagesMatchOneSampleAtATime)
                     << " instead of " << expected;
             }
         }
+    }
+}
+
+// The kernels leave out the clipper's second limit, which is sound only if the cubic,
+// rounded as it is, never leaves [-1, 1] for an input inside it. Every float near the
+// ends, where the curve reaches +-1, and a spread of the rest.
+TEST (BitExactness, ClipperCubicStaysWithinItsRange)
+{
+    const auto cubic = [] (float y) { const auto d = (double) y; return (float) (1.5 * d - ((0.5 * d) * d) * d); };
+
+    for (auto y = 0.999f; y <= 1.0f; y = std::nextafter (y, 2.0f))
+    {
+        ASSERT_LE (cubic (y), 1.0f) << y;
+        ASSERT_GE (cubic (-y), -1.0f) << -y;
+    }
+
+    for (std::uint32_t bits = 0; bits <= 0x3f800000u; bits += 509)
+    {
+        float y;
+        std::memcpy (&y, &bits, sizeof (y));
+        ASSERT_TRUE (std::abs (cubic (y)) <= 1.0f && std::abs (cubic (-y)) <= 1.0f) << y;
     }
 }
