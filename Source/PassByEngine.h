@@ -39,7 +39,8 @@ public:
     PassByEngine();
 
     // Sets the rate of the engine and of its fades and restarts the pass. The first call
-    // also reserves the table of level gains, so that processing never allocates.
+    // also reserves the tables of level gains and sweep factors, so that processing
+    // never allocates.
     void prepare (float newSampleRate);
 
     void reset() noexcept;

@@ -1,5 +1,7 @@
 #include "PassKernels.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <type_traits>
 
 // One source, compiled for several instruction sets; the widest the machine has is
@@ -249,6 +251,7 @@ namespace
     {
         void (*shape) (const PassKernels::Run&, const GainStages::Settings*) noexcept;
         void (*applyStages) (float*, int, const GainStages::Settings&) noexcept;
+        const char* instructionSet;
     };
 
     void shapeBaseline (const PassKernels::Run& run, const GainStages::Settings* stages) noexcept { shape<4> (run, stages); }
@@ -268,19 +271,28 @@ namespace
     void applyStagesAvx512 (float* s, int n, const GainStages::Settings& stages) noexcept { applyStages<16> (s, n, stages); }
    #endif
 
+    // The widest version the machine runs. The tests set WENDREL_KERNELS to "avx2" or
+    // "baseline" to run the narrower versions too, which this machine would not choose.
     Kernels widestKernels() noexcept
     {
+        const auto* requested = std::getenv ("WENDREL_KERNELS");
+        const std::string_view limit = requested != nullptr ? requested : "";
+        const auto allows = [limit] (std::string_view name)
+        {
+            return limit.empty() || limit == name || (name == "avx2" && limit == "avx512");
+        };
+
        #if WENDREL_X86_VERSIONS
         __builtin_cpu_init();
 
-        if (__builtin_cpu_supports ("avx512f"))
-            return { shapeAvx512, applyStagesAvx512 };
+        if (allows ("avx512") && __builtin_cpu_supports ("avx512f"))
+            return { shapeAvx512, applyStagesAvx512, "avx512" };
 
-        if (__builtin_cpu_supports ("avx2"))
-            return { shapeAvx2, applyStagesAvx2 };
+        if (allows ("avx2") && __builtin_cpu_supports ("avx2"))
+            return { shapeAvx2, applyStagesAvx2, "avx2" };
        #endif
 
-        return { shapeBaseline, applyStagesBaseline };
+        return { shapeBaseline, applyStagesBaseline, "baseline" };
     }
 
     // Chosen while the module loads, so the audio thread never waits for the choice.
@@ -295,4 +307,9 @@ void PassKernels::shape (const Run& run, const GainStages::Settings* stages) noe
 void PassKernels::applyStages (float* samples, int numSamples, const GainStages::Settings& stages) noexcept
 {
     kernels.applyStages (samples, numSamples, stages);
+}
+
+const char* PassKernels::instructionSet() noexcept
+{
+    return kernels.instructionSet;
 }

@@ -33,4 +33,7 @@ namespace PassKernels
 
     // The gain stages with the engine leaving its copy unchanged (transport stopped).
     void applyStages (float* samples, int numSamples, const GainStages::Settings& stages) noexcept;
+
+    // The version in use: "avx512", "avx2" or "baseline" (SSE2, or plain on other machines).
+    const char* instructionSet() noexcept;
 }

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -154,4 +156,21 @@ TEST (BitExactness, ClipperCubicStaysWithinItsRange)
         std::memcpy (&y, &bits, sizeof (y));
         ASSERT_TRUE (std::abs (cubic (y)) <= 1.0f && std::abs (cubic (-y)) <= 1.0f) << y;
     }
+}
+
+// The bit-exactness tests run once more for each narrower version of the kernels, which
+// this machine would not choose by itself (WENDREL_KERNELS, set by the test list).
+TEST (BitExactness, KernelsOfTheRequestedInstructionSet)
+{
+    const auto* requested = std::getenv ("WENDREL_KERNELS");
+
+    if (requested == nullptr)
+        GTEST_SKIP() << "the widest kernels, " << PassKernels::instructionSet();
+
+    const std::string expected = requested;
+
+    if (expected == "avx2" && ! __builtin_cpu_supports ("avx2"))
+        GTEST_SKIP() << "no AVX2 here";
+
+    EXPECT_EQ (PassKernels::instructionSet(), expected);
 }

@@ -15,7 +15,7 @@ namespace
 {
    #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
     // Instrumented builds run the same scenarios over fewer frames; passes longer
-    // than the engine's gain table keep their length, or they would prove nothing.
+    // than the engine's tables keep their length, or they would prove nothing.
     constexpr int frameDivisor = 8;
    #else
     constexpr int frameDivisor = 1;
@@ -56,8 +56,8 @@ namespace
         { "88.2k stereo, play head without position", 88200.0, 2, 1000, false, 700.0f, 10, 25, true, 0, 120.0f, 40, PlayHeadKind::withoutPosition, false, 4'500'000, false },
         { "96k mono, play head coming and going", 96000.0, 1, 333, true, 1000.0f, 16, 10, true, 60, 120.0f, 40, PlayHeadKind::changing, true, 6'000'000, false },
         { "176.4k stereo, sync, rare automation", 176400.0, 2, 4096, true, 1000.0f, 18, 200, false, 150, 120.0f, 40, PlayHeadKind::attached, false, 9'000'000, false },
-        { "192k stereo, 10 s free passes, longer than the gain table", 192000.0, 2, 1024, false, 10000.0f, 10, 300, false, 0, 120.0f, 0, PlayHeadKind::attached, false, 4'200'000, true },
-        { "48k stereo, 8 bars at 60 bpm, longer than the gain table", 48000.0, 2, 512, true, 1000.0f, 21, 500, false, 0, 60.0f, 0, PlayHeadKind::attached, true, 1'700'000, true },
+        { "192k stereo, 10 s free passes, longer than the tables", 192000.0, 2, 1024, false, 10000.0f, 10, 300, false, 0, 120.0f, 0, PlayHeadKind::attached, false, 4'200'000, true },
+        { "48k stereo, 8 bars at 60 bpm, longer than the tables", 48000.0, 2, 512, true, 1000.0f, 21, 500, false, 0, 60.0f, 0, PlayHeadKind::attached, true, 1'700'000, true },
     };
 
     bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof (float)) == 0; }
@@ -190,6 +190,11 @@ TEST_P (RandomisedBitExactness, ProcessorMatchesThePlainSignalPath)
             << " instead of " << reference.phase();
 
         done += numSamples;
+    }
+
+    if (s.keepsFrames)
+    {
+        EXPECT_GT (processor.engine.cycleLength.load(), PassByEngine::passTableSize) << "the pass fits the tables";
     }
 }
 
