@@ -6,7 +6,7 @@
 
 // Converts decibels to a gain as juce::Decibels::decibelsToGain does, but reuses the
 // last result while the level is unchanged. Equal inputs give equal bits, so the
-// output is identical to calling the power function for every sample.
+// output is identical to calling the power function every time.
 struct GainCache
 {
     float gainFor (float decibels) noexcept

@@ -1,9 +1,7 @@
 #include "PluginProcessor.h"
-#include "GainCache.h"
 #include "GainStages.h"
 #include "PluginEditor.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -28,20 +26,13 @@ const juce::String WendrelAudioProcessor::getName() const
     return "Wendrel";
 }
 
-void WendrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     // A host that reports a nonsensical rate keeps the last valid one, so the pass
     // length stays meaningful.
-    if (std::isfinite (sampleRate) && sampleRate > 0.0 && sampleRate <= std::numeric_limits<float>::max())
-        engine.sampleRate = (float) sampleRate;
-
-    engine.reset();
-
-    for (auto* ramp : { &engine.fadeInLeft, &engine.fadeInRight, &engine.fadeOutLeft, &engine.fadeOutRight })
-        ramp->sampleRate = engine.sampleRate;
-
-    wetBuffer.setSize (juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()),
-                       juce::jmax (samplesPerBlock, 0));
+    const auto usableRate = std::isfinite (sampleRate) && sampleRate > 0.0
+                         && sampleRate <= std::numeric_limits<float>::max();
+    engine.prepare (usableRate ? (float) sampleRate : engine.sampleRate);
 
     updateParameters();
 }
@@ -84,56 +75,14 @@ void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
                                ? (float) bpm
                                : std::numeric_limits<float>::quiet_NaN();
 
-    // Every sample reads its settings afresh. A chunk's settings are gathered first,
-    // then the chunk's arithmetic runs in one go, four samples at a time.
-    constexpr int chunkSize = 64;
-    std::array<float, chunkSize> gains, mixes;
-    constexpr auto relaxed = PassByEngine::relaxed;
+    // The settings are read once per block, as hosts deliver automation between blocks.
+    const GainStages::Settings stages { inputGain.gainFor (engine.inputDb.load (PassByEngine::relaxed)),
+                                        engine.mixPercent.load (PassByEngine::relaxed) / 100.0f,
+                                        outputGain.gainFor (engine.outputDb.load (PassByEngine::relaxed)) };
 
-    GainCache inputGain;
-
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-
-        for (int start = 0; start < numSamples; start += chunkSize)
-        {
-            const auto count = juce::jmin (chunkSize, numSamples - start);
-
-            for (int i = 0; i < count; ++i)
-                gains[(size_t) i] = inputGain.gainFor (engine.inputDb.load (relaxed));
-
-            GainStages::gainAndClip (samples + start, gains.data(), count);
-        }
-    }
-
-    wetBuffer.setSize (numChannels, numSamples, false, false, true);
-
-    for (int channel = 0; channel < numChannels; ++channel)
-        wetBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
-
-    engine.process (wetBuffer, engineBpm, isPlaying);
-
-    GainCache outputGain;
-
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-        const auto* wet = wetBuffer.getReadPointer (channel);
-
-        for (int start = 0; start < numSamples; start += chunkSize)
-        {
-            const auto count = juce::jmin (chunkSize, numSamples - start);
-
-            for (int i = 0; i < count; ++i)
-            {
-                mixes[(size_t) i] = engine.mixPercent.load (relaxed);
-                gains[(size_t) i] = outputGain.gainFor (engine.outputDb.load (relaxed));
-            }
-
-            GainStages::mixGainAndClip (samples + start, wet + start, mixes.data(), gains.data(), count);
-        }
-    }
+    // The input stage, the engine on its wet signal, the mix and the output stage run as
+    // one pass over the samples, each sample's dry value kept where the mix needs it.
+    engine.process (buffer.getArrayOfWritePointers(), numChannels, numSamples, engineBpm, isPlaying, stages);
 }
 
 double WendrelAudioProcessor::getTailLengthSeconds() const { return 0.0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GainCache.h"
 #include "PassByEngine.h"
 #include "RestoreGuard.h"
 
@@ -50,8 +51,9 @@ public:
 private:
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
-    // Owned here and sized in prepareToPlay so that processBlock never allocates.
-    juce::AudioBuffer<float> wetBuffer;
+    // The input and output levels as gains, kept between blocks by the audio thread:
+    // the power function costs more than a short block's arithmetic.
+    GainCache inputGain, outputGain;
 
     // After apvts, whose parameters it watches.
     RestoreGuard restoreGuard { *this };

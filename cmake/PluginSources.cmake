@@ -1,6 +1,7 @@
 # The plug-in's own sources, shared by every format's build.
 set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/GainStages.cpp
+    ${CMAKE_SOURCE_DIR}/Source/PassKernels.cpp
     ${CMAKE_SOURCE_DIR}/Source/Parameters.cpp
     ${CMAKE_SOURCE_DIR}/Source/PassByEngine.cpp
     ${CMAKE_SOURCE_DIR}/Source/PluginProcessor.cpp

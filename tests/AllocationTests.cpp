@@ -94,7 +94,7 @@ TEST (RealTimeSafety, ProcessBlockDoesNotAllocateOncePrepared)
     EXPECT_EQ (watch.count(), 0);
 }
 
-TEST (RealTimeSafety, OnlyABlockLargerThanPreparedGrowsTheWetCopy)
+TEST (RealTimeSafety, BlocksLargerThanPreparedDoNotAllocate)
 {
     WendrelAudioProcessor processor;
     processor.prepareToPlay (44100.0, 64);
@@ -102,9 +102,9 @@ TEST (RealTimeSafety, OnlyABlockLargerThanPreparedGrowsTheWetCopy)
     auto large = constantBuffer (2, 4096, 0.5f);
     auto small = constantBuffer (2, 64, 0.5f);
     juce::MidiBuffer midi;
-    processor.processBlock (large, midi);
 
     AllocationWatch watch;
+    processor.processBlock (large, midi);
     processor.processBlock (large, midi);
     processor.processBlock (small, midi);
     EXPECT_EQ (watch.count(), 0);

@@ -2,12 +2,16 @@
 // and the engine's phase after every block must match to the bit, through passes of
 // every length, automation between blocks, transport stops and tempo changes.
 #include "GainStages.h"
+#include "PassKernels.h"
 #include "ReferenceSignalPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -91,9 +95,9 @@ TEST (BitExactness, ProcessorMatchesThePlainSignalPath)
     }
 }
 
-// The gain stages run four samples at a time where they can; every length, so that
-// every split between the four-wide part and the rest is met, and values at the
-// edges of the clipper and of float itself.
+// The gain stages run several samples at a time where they can; every length, so that
+// every split between the vector part and the rest is met, and values at the edges of
+// the clipper and of float itself.
 TEST (BitExactness, GainStagesMatchOneSampleAtATime)
 {
     constexpr auto inf = std::numeric_limits<float>::infinity();
@@ -101,42 +105,72 @@ TEST (BitExactness, GainStagesMatchOneSampleAtATime)
     const std::vector<float> values { 0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.99999994f, -1.0000001f, 2.0f, -3.5f,
                                       0.1f, 1.0e-40f, -1.0e-40f, 3.4e38f, -3.4e38f, inf, -inf, nan, 0.6875f, -0.25f };
 
-    const auto matches = [] (float actual, float expected)
-    {
-        return std::isnan (expected) ? std::isnan (actual) : sameBits (actual, expected);
-    };
-
     juce::ScopedNoDenormals noDenormals; // as in processBlock
     juce::Random random (11);
 
-    for (int length = 0; length <= 13; ++length)
+    for (int length = 0; length <= 37; ++length)
     {
         for (int round = 0; round < 40; ++round)
         {
-            std::vector<float> samples, wet, mixes, gains;
+            GainStages::Settings stages;
+            stages.inputGain = random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f);
+            stages.mix = random.nextInt (4) == 0 ? 1.0f : random.nextFloat();
+            stages.outputGain = random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f);
+
+            std::vector<float> samples;
 
             for (int i = 0; i < length; ++i)
-            {
                 samples.push_back (values[(size_t) random.nextInt ((int) values.size())]);
-                wet.push_back (values[(size_t) random.nextInt ((int) values.size())]);
-                mixes.push_back (random.nextInt (4) == 0 ? 100.0f : random.nextFloat() * 100.0f);
-                gains.push_back (random.nextInt (4) == 0 ? 1.0f : juce::Decibels::decibelsToGain (random.nextFloat() * 24.0f - 12.0f));
-            }
 
-            auto clipped = samples;
-            GainStages::gainAndClip (clipped.data(), gains.data(), length);
-
-            auto mixed = samples;
-            GainStages::mixGainAndClip (mixed.data(), wet.data(), mixes.data(), gains.data(), length);
+            auto processed = samples;
+            PassKernels::applyStages (processed.data(), length, stages);
 
             for (size_t i = 0; i < (size_t) length; ++i)
             {
-                const auto a = mixes[i] / 100.0f;
-                ASSERT_TRUE (matches (clipped[i], GainStages::softClip (gains[i] * samples[i])))
-                    << "length " << length << ", sample " << i << ": " << samples[i] << " at gain " << gains[i];
-                ASSERT_TRUE (matches (mixed[i], GainStages::softClip (gains[i] * ((1.0f - a) * samples[i] + a * wet[i]))))
-                    << "length " << length << ", sample " << i << ": " << samples[i] << " with " << wet[i] << " at mix " << mixes[i];
+                const auto dry = GainStages::softClip (stages.inputGain * samples[i]);
+                const auto expected = GainStages::softClip (stages.outputGain * ((1.0f - stages.mix) * dry + stages.mix * dry));
+                ASSERT_TRUE (sameBits (processed[i], expected))
+                    << "length " << length << ", sample " << i << ": " << samples[i] << " gives " << processed[i]
+                    << " instead of " << expected;
             }
         }
     }
+}
+
+// The kernels leave out the clipper's second limit, which is sound only if the cubic,
+// rounded as it is, never leaves [-1, 1] for an input inside it. Every float near the
+// ends, where the curve reaches +-1, and a spread of the rest.
+TEST (BitExactness, ClipperCubicStaysWithinItsRange)
+{
+    const auto cubic = [] (float y) { const auto d = (double) y; return (float) (1.5 * d - ((0.5 * d) * d) * d); };
+
+    for (auto y = 0.999f; y <= 1.0f; y = std::nextafter (y, 2.0f))
+    {
+        ASSERT_LE (cubic (y), 1.0f) << y;
+        ASSERT_GE (cubic (-y), -1.0f) << -y;
+    }
+
+    for (std::uint32_t bits = 0; bits <= 0x3f800000u; bits += 509)
+    {
+        float y;
+        std::memcpy (&y, &bits, sizeof (y));
+        ASSERT_TRUE (std::abs (cubic (y)) <= 1.0f && std::abs (cubic (-y)) <= 1.0f) << y;
+    }
+}
+
+// The bit-exactness tests run once more for each narrower version of the kernels, which
+// this machine would not choose by itself (WENDREL_KERNELS, set by the test list).
+TEST (BitExactness, KernelsOfTheRequestedInstructionSet)
+{
+    const auto* requested = std::getenv ("WENDREL_KERNELS");
+
+    if (requested == nullptr)
+        GTEST_SKIP() << "the widest kernels, " << PassKernels::instructionSet();
+
+    const std::string expected = requested;
+
+    if (expected == "avx2" && ! __builtin_cpu_supports ("avx2"))
+        GTEST_SKIP() << "no AVX2 here";
+
+    EXPECT_EQ (PassKernels::instructionSet(), expected);
 }

@@ -9,15 +9,7 @@ namespace
 {
     struct EngineFixture : ::testing::Test
     {
-        // What the processor's prepareToPlay does to the engine.
-        void prepare (float sampleRate)
-        {
-            engine.sampleRate = sampleRate;
-            engine.reset();
-
-            for (auto* ramp : { &engine.fadeInLeft, &engine.fadeInRight, &engine.fadeOutLeft, &engine.fadeOutRight })
-                ramp->sampleRate = sampleRate;
-        }
+        void prepare (float sampleRate) { engine.prepare (sampleRate); }
 
         void useFreeTime (float ms)
         {
@@ -248,15 +240,56 @@ TEST_F (EngineFixture, TempoTakeOverAtAHundredthOfABeat)
 TEST_F (EngineFixture, NewTempoTimesTheNextPass)
 {
     prepare (44100.0f);
+    run (2, 100);
     ASSERT_EQ (engine.cycleLength.load(), 11025);
 
     run (2, 100, 1.0f, 60.0f);
     EXPECT_EQ (engine.bpm, 60.0f);
     EXPECT_EQ (engine.cycleLength.load(), 11025);
 
-    run (2, 11025 - 100 + 1, 1.0f, 60.0f);
+    run (2, 11025 - 200 + 1, 1.0f, 60.0f);
     EXPECT_EQ (engine.cycleLength.load(), 22050);
     EXPECT_EQ (engine.position.load(), 1);
+}
+
+// A pass that has played nothing yet takes the host's tempo with it: the first pass
+// after play, and a pass that begins on the first sample of a block.
+TEST_F (EngineFixture, FirstPassPlaysAtTheHostTempo)
+{
+    struct Case { const char* name; int division; float hostBpm; int length; };
+
+    const Case cases[] {
+        { "1/4 at 90", 13, 90.0f, 32000 },
+        { "1 BAR at 90", 18, 90.0f, 128000 },
+        { "1/4 T at 90", 12, 90.0f, 21333 },
+        { "1/16 D at 137", 8, 137.0f, 7883 },
+        { "1/8 at 120.004, not taken over", 10, 120.004f, 12000 },
+    };
+
+    for (const auto& c : cases)
+    {
+        PassByEngine fresh;
+        fresh.divisionIndex = c.division;
+        fresh.prepare (48000.0f);
+
+        auto buffer = constantBuffer (2, 64, 1.0f);
+        fresh.process (buffer, c.hostBpm, true);
+        EXPECT_EQ (fresh.cycleLength.load(), c.length) << c.name;
+        EXPECT_EQ (buffer.getSample (0, 0), 0.0f) << c.name;
+    }
+
+    // A pass ending on the last sample of a block: the next begins at the new tempo.
+    prepare (48000.0f);
+    run (2, 12000);
+    ASSERT_EQ (engine.position.load(), 12000);
+    run (2, 1, 1.0f, 90.0f);
+    EXPECT_EQ (engine.cycleLength.load(), 16000);
+
+    // Stopped at one tempo, started at another.
+    run (2, 16, 1.0f, 90.0f, false);
+    run (2, 16, 1.0f, 137.0f);
+    EXPECT_EQ (engine.cycleLength.load(), 10510);
+    EXPECT_EQ (engine.position.load(), 16);
 }
 
 TEST_F (EngineFixture, FreeTimeChangeWaitsForThePassEnd)

@@ -58,7 +58,7 @@ public:
 
         juce::AudioBuffer<float> wet;
         wet.makeCopyOf (buffer);
-        processEngine (wet, hostBpm, isPlaying);
+        processEngine (wet, settings, hostBpm, isPlaying);
 
         for (int c = 0; c < channels; ++c)
         {
@@ -74,57 +74,11 @@ public:
 
     float phase() const { return (float) position / (float) cycleLength; }
 
-private:
-    struct Ramp
+    // The engine alone, on the wet copy; any number of channels, alternating sides.
+    void processEngine (juce::AudioBuffer<float>& buffer, const Settings& newSettings, float hostBpm, bool isPlaying)
     {
-        float sampleRate = 44100.0f;
-        float seconds = 0.01f;
-        int counter = 0;
-        bool done = false;
+        settings = newSettings;
 
-        void reset() { counter = 0; done = false; }
-
-        float next (float from, float to)
-        {
-            if (done)
-                return to;
-
-            const auto len = (int) (seconds * sampleRate);
-
-            if (counter >= len)
-            {
-                done = true;
-                return to;
-            }
-
-            const auto t = (float) counter / (float) len;
-            ++counter;
-            return (1.0f - t) * from + t * to;
-        }
-    };
-
-    static float softClip (float x)
-    {
-        const auto y = juce::jlimit (-1.0f, 1.0f, x);
-        const auto z = (float) (1.5 * (double) y - ((0.5 * (double) y) * (double) y) * (double) y);
-        return juce::jlimit (-1.0f, 1.0f, z);
-    }
-
-    void restart()
-    {
-        cycleLength = (int) ((settings.freeCycleMs / 1000.0f) * sampleRate);
-
-        if (settings.syncToTempo)
-            cycleLength = (int) (((60.0f / bpm) * beats[(size_t) settings.divisionIndex]) * sampleRate);
-
-        position = 0;
-
-        for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
-            ramp->reset();
-    }
-
-    void processEngine (juce::AudioBuffer<float>& buffer, float hostBpm, bool isPlaying)
-    {
         if (! isPlaying)
         {
             restart();
@@ -139,7 +93,12 @@ private:
                 restart();
 
             if ((int) (bpm * 100.0f) != tempoKey)
+            {
                 bpm = hostBpm;
+
+                if (position == 0)
+                    computeCycleLength();
+            }
 
             for (int j = 0; j < buffer.getNumChannels(); ++j)
             {
@@ -177,6 +136,59 @@ private:
 
             ++position;
         }
+    }
+
+private:
+    struct Ramp
+    {
+        float sampleRate = 44100.0f;
+        float seconds = 0.01f;
+        int counter = 0;
+        bool done = false;
+
+        void reset() { counter = 0; done = false; }
+
+        float next (float from, float to)
+        {
+            if (done)
+                return to;
+
+            const auto len = (int) (seconds * sampleRate);
+
+            if (counter >= len)
+            {
+                done = true;
+                return to;
+            }
+
+            const auto t = (float) counter / (float) len;
+            ++counter;
+            return (1.0f - t) * from + t * to;
+        }
+    };
+
+    static float softClip (float x)
+    {
+        const auto y = juce::jlimit (-1.0f, 1.0f, x);
+        const auto z = (float) (1.5 * (double) y - ((0.5 * (double) y) * (double) y) * (double) y);
+        return juce::jlimit (-1.0f, 1.0f, z);
+    }
+
+    void computeCycleLength()
+    {
+        cycleLength = (int) ((settings.freeCycleMs / 1000.0f) * sampleRate);
+
+        if (settings.syncToTempo)
+            cycleLength = (int) (((60.0f / bpm) * beats[(size_t) settings.divisionIndex]) * sampleRate);
+    }
+
+    void restart()
+    {
+        computeCycleLength();
+        position = 0;
+
+        for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
+            ramp->reset();
     }
 
     static constexpr std::array<float, 22> beats {

@@ -151,19 +151,44 @@ TEST_F (HostAudio, SweepDirectionFollowsTheAngle)
     }
 }
 
-// The host's tempo reaches the engine through the play head: the first pass keeps
-// the tempo taken over before (120), the next passes follow the host.
+// Where each pass begins: with a steady input, the left side is silent on the
+// first sample of a pass (its fade-in starts at 0) and nowhere else.
+std::vector<int> passStarts (const juce::AudioBuffer<float>& out)
+{
+    std::vector<int> starts;
+
+    for (int i = 0; i < out.getNumSamples(); ++i)
+        if (out.getSample (0, i) == 0.0f)
+            starts.push_back (i);
+
+    return starts;
+}
+
+// The host's tempo reaches the engine through the play head. A pass that has not
+// begun yet plays at the host's tempo, the first after play included; a pass under
+// way keeps its length and the next one follows the new tempo.
 TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
 {
+    struct Step { std::optional<double> bpm; bool playing; int samples; };
+
     const struct
     {
         const char* name;
-        std::optional<double> bpm;
-        std::vector<int> passStarts;
-        int notAStart;
+        double sampleRate;
+        float division; // normalised: index / 21
+        std::vector<Step> steps;
+        std::vector<int> passStartsInLastStep;
     } cases[] = {
-        { "90 beats per minute", 90.0, { 0, 11025, 11025 + 14700, 11025 + 2 * 14700 }, 22050 },
-        { "no tempo reported", std::nullopt, { 0, 11025, 22050, 33075 }, 25725 },
+        { "fresh at 90, 1/4, 48 kHz", 48000.0, 13.0f / 21.0f,
+          { { 90.0, true, 3 * 32000 + 10 } }, { 0, 32000, 64000, 96000 } },
+        { "1 BAR at 90, 48 kHz", 48000.0, 18.0f / 21.0f,
+          { { 90.0, true, 128000 + 10 } }, { 0, 128000 } },
+        { "no tempo reported", 44100.0, 10.0f / 21.0f,
+          { { std::nullopt, true, 3 * 11025 + 10 } }, { 0, 11025, 22050, 33075 } },
+        { "1/8 at 120, stop, 137, play", 44100.0, 10.0f / 21.0f,
+          { { 120.0, true, 3000 }, { 120.0, false, 512 }, { 137.0, true, 2 * 9656 + 10 } }, { 0, 9656, 19312 } },
+        { "90 in the middle of a 120 pass", 44100.0, 10.0f / 21.0f,
+          { { 120.0, true, 5000 }, { 90.0, true, 11025 - 5000 + 2 * 14700 + 10 } }, { 11025 - 5000, 11025 - 5000 + 14700, 11025 - 5000 + 2 * 14700 } },
     };
 
     for (const auto& c : cases)
@@ -171,21 +196,23 @@ TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
         SCOPED_TRACE (c.name);
         // A fresh instance: the engine remembers the tempo it took over last.
         juce::String error;
-        instance = host.createInstance (sampleRate, blockSize, error);
+        instance = host.createInstance (c.sampleRate, blockSize, error);
         ASSERT_NE (instance, nullptr) << error;
         instance->setPlayHead (&playHead);
-        instance->prepareToPlay (sampleRate, blockSize);
+        instance->prepareToPlay (c.sampleRate, blockSize);
+        playHead.playing = false;
+        setParameters ({ { speedBpm, c.division } });
 
-        playHead.bpm = c.bpm;
-        const auto out = playHalf (c.passStarts.back() + 10);
+        juce::AudioBuffer<float> out;
 
-        for (const auto start : c.passStarts)
+        for (const auto& step : c.steps)
         {
-            EXPECT_EQ (out.getSample (0, start), 0.0f) << "sample " << start;
-            EXPECT_NE (out.getSample (0, start + 1), 0.0f) << "sample " << start + 1;
+            playHead.bpm = step.bpm;
+            playHead.playing = step.playing;
+            out = render (WendrelHost::constantSignal (2, step.samples, 0.5f));
         }
 
-        EXPECT_NE (out.getSample (0, c.notAStart), 0.0f);
+        EXPECT_EQ (passStarts (out), c.passStartsInLastStep);
         playHead.playing = false;
         instance->releaseResources();
     }
