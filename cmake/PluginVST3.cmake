@@ -22,6 +22,7 @@ juce_add_plugin(Wendrel
 target_sources(Wendrel PRIVATE ${WENDREL_SOURCES})
 wendrel_enable_warnings(${WENDREL_SOURCES})
 
+target_include_directories(Wendrel PUBLIC ${WENDREL_INCLUDE_DIRECTORIES})
 target_compile_definitions(Wendrel PUBLIC ${WENDREL_COMPILE_DEFINITIONS})
 
 target_link_libraries(Wendrel

@@ -13,7 +13,7 @@ juce_add_console_app(WendrelSkinRenderer PRODUCT_NAME "WendrelSkinRenderer")
 set_target_properties(WendrelSkinRenderer PROPERTIES EXCLUDE_FROM_ALL TRUE)
 
 target_sources(WendrelSkinRenderer PRIVATE ${WENDREL_SKIN_RENDERER_SOURCES})
-target_include_directories(WendrelSkinRenderer PRIVATE ${CMAKE_SOURCE_DIR}/Source)
+target_include_directories(WendrelSkinRenderer PRIVATE ${CMAKE_SOURCE_DIR}/Source/Editor)
 wendrel_enable_warnings(${WENDREL_SKIN_RENDERER_SOURCES})
 
 target_compile_definitions(WendrelSkinRenderer PRIVATE
