@@ -6,12 +6,13 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/Processor/Parameters.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/PassByEngine.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/PluginProcessor.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/EngineSettings.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/SavedState.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/RestoreGuard.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/PluginEditor.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/EditorControls.cpp
-    ${CMAKE_SOURCE_DIR}/Source/Editor/EditorCaptionHandlers.cpp
-    ${CMAKE_SOURCE_DIR}/Source/Editor/EditorValueTexts.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionHandlers.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/ValueTexts.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/EditorLookAndFeels.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/PassLine.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/RepaintTimer.cpp

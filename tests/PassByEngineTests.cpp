@@ -47,7 +47,7 @@ TEST_F (EngineFixture, DivisionPassLengthsAt120Bpm)
             engine.divisionIndex = index;
             engine.reset();
             EXPECT_EQ (engine.cycleLength.load(), rate.lengths[index])
-                << Parameters::divisionNames[(size_t) index] << " at " << rate.sampleRate;
+                << Parameters::divisions[(size_t) index].name << " at " << rate.sampleRate;
         }
     }
 }

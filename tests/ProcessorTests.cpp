@@ -45,7 +45,7 @@ TEST (SoftClip, FollowsTheCubicCurveAndLimits)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (WendrelAudioProcessor::softClip (c.in), c.out) << "input " << c.in;
+        EXPECT_EQ (GainStages::softClip (c.in), c.out) << "input " << c.in;
 }
 
 TEST (SoftClip, EvaluatesThePolynomialInDoublePrecision)
@@ -53,7 +53,7 @@ TEST (SoftClip, EvaluatesThePolynomialInDoublePrecision)
     // 0.1f is not exact; a single-precision evaluation rounds differently.
     const auto y = 0.1f;
     const auto expected = (float) (1.5 * (double) y - ((0.5 * (double) y) * (double) y) * (double) y);
-    EXPECT_EQ (WendrelAudioProcessor::softClip (y), expected);
+    EXPECT_EQ (GainStages::softClip (y), expected);
 }
 
 TEST_F (ProcessorFixture, StoppedTransportGivesTheTwoClipperStagesOnly)
@@ -97,8 +97,8 @@ TEST_F (ProcessorFixture, InputAndOutputGainsUseSinglePrecisionDecibels)
     EXPECT_NEAR (inputGain, 3.981f, 0.001f);
 
     const auto x = 0.1f;
-    const auto clippedIn = WendrelAudioProcessor::softClip (inputGain * x);
-    const auto expected = WendrelAudioProcessor::softClip (std::pow (10.0f, -6.5f * 0.05f) * clippedIn);
+    const auto clippedIn = GainStages::softClip (inputGain * x);
+    const auto expected = GainStages::softClip (std::pow (10.0f, -6.5f * 0.05f) * clippedIn);
 
     EXPECT_EQ (processOne (x), expected);
 }
@@ -112,7 +112,7 @@ TEST_F (ProcessorFixture, MixBlendsDryAndEngineOutput)
     reference.reset();
 
     constexpr int numSamples = 2000;
-    auto dry = constantBuffer (2, numSamples, WendrelAudioProcessor::softClip (0.5f));
+    auto dry = constantBuffer (2, numSamples, GainStages::softClip (0.5f));
     auto wet = dry;
     reference.process (wet, 120.0f, true);
 
@@ -129,7 +129,7 @@ TEST_F (ProcessorFixture, MixBlendsDryAndEngineOutput)
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < numSamples; ++i)
                 ASSERT_EQ (buffer.getSample (channel, i),
-                           WendrelAudioProcessor::softClip ((1.0f - a) * dry.getSample (channel, i) + a * wet.getSample (channel, i)))
+                           GainStages::softClip ((1.0f - a) * dry.getSample (channel, i) + a * wet.getSample (channel, i)))
                     << "mix " << mix << " channel " << channel << " sample " << i;
 
         // The engine runs whatever the mix.

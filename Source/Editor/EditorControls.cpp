@@ -1,7 +1,37 @@
 #include "PluginEditor.h"
 #include "BinaryData.h"
+#include "CaptionHandlers.h"
 #include "EditorFonts.h"
-#include "Parameters.h"
+#include "EditorLayout.h"
+
+std::array<WendrelAudioProcessorEditor::ControlRow, 10> WendrelAudioProcessorEditor::controlTable()
+{
+    using namespace EditorLayout;
+    using Kind = ControlKind;
+
+    return { {
+        { Kind::rotaryKnob, angleSlider, &angleSlider, &angleAttachment, &angleLabel, Parameters::find (Parameters::angleId),
+          largeRotaryLookAndFeel, &bigLabelLookAndFeel, CaptionFont::knob, angleKnob, angleCaption },
+        { Kind::rotaryKnob, speedBpmSlider, &speedBpmSlider, &speedBpmAttachment, &speedBpmLabel, Parameters::find (Parameters::speedBpmId),
+          largeRotaryLookAndFeel, &bigLabelLookAndFeel, CaptionFont::knob, speedKnob, speedCaption },
+        { Kind::rotaryKnob, speedFreeSlider, &speedFreeSlider, &speedFreeAttachment, &speedFreeLabel, Parameters::find (Parameters::speedFreeId),
+          largeRotaryLookAndFeel, &bigLabelLookAndFeel, CaptionFont::knob, speedKnob, speedCaption },
+        { Kind::syncToggle, syncButton, nullptr, nullptr, nullptr, Parameters::find (Parameters::speedSyncId),
+          syncButtonLookAndFeel, nullptr, CaptionFont::none, syncToggle, {} },
+        { Kind::rotaryKnob, volSlider, &volSlider, &volAttachment, &volLabel, Parameters::find (Parameters::volId),
+          smallRotaryLookAndFeel, &smallLabelLookAndFeel, CaptionFont::small, smallKnobs[0], smallCaptions[0] },
+        { Kind::rotaryKnob, pitchSlider, &pitchSlider, &pitchAttachment, &pitchLabel, Parameters::find (Parameters::pitchId),
+          smallRotaryLookAndFeel, &smallLabelLookAndFeel, CaptionFont::small, smallKnobs[1], smallCaptions[1] },
+        { Kind::rotaryKnob, verbSlider, &verbSlider, &verbAttachment, &verbLabel, Parameters::find (Parameters::verbId),
+          smallRotaryLookAndFeel, &smallLabelLookAndFeel, CaptionFont::small, smallKnobs[2], smallCaptions[2] },
+        { Kind::levelSlider, inputSlider, &inputSlider, &inputAttachment, &inputLabel, Parameters::find (Parameters::inputId),
+          horizontalSliderLookAndFeel, &bigLabelLookAndFeel, CaptionFont::level, levelSliders[0], levelCaptions[0] },
+        { Kind::levelSlider, mixSlider, &mixSlider, &mixAttachment, &mixLabel, Parameters::find (Parameters::mixId),
+          horizontalSliderLookAndFeel, &bigLabelLookAndFeel, CaptionFont::level, levelSliders[1], levelCaptions[1] },
+        { Kind::levelSlider, outputSlider, &outputSlider, &outputAttachment, &outputLabel, Parameters::find (Parameters::outputId),
+          horizontalSliderLookAndFeel, &bigLabelLookAndFeel, CaptionFont::level, levelSliders[2], levelCaptions[2] }
+    } };
+}
 
 void WendrelAudioProcessorEditor::initializeControls()
 {
@@ -18,19 +48,80 @@ void WendrelAudioProcessorEditor::initializeControls()
         juce::Typeface::createSystemTypefaceFor (BinaryData::DMSansBold_ttf, BinaryData::DMSansBold_ttfSize);
     const auto knobCaptionFont = makeFont (boldTypeface, 18.0f);
 
-    setUpRotaryKnob (angleSlider, largeRotaryLookAndFeel, angleAttachment, Parameters::angleId, angleLabel, "ANGLE");
-    setUpCaption (angleLabel, "ANGLE", knobCaptionFont, bigLabelLookAndFeel, Parameters::angleId);
+    const auto fontFor = [&] (CaptionFont font) -> const juce::Font&
+    {
+        return font == CaptionFont::small ? smallCaptionFont : font == CaptionFont::level ? levelCaptionFont : knobCaptionFont;
+    };
 
-    setUpRotaryKnob (speedBpmSlider, largeRotaryLookAndFeel, speedBpmAttachment, Parameters::speedBpmId,
-                     speedBpmLabel, "SPEED");
-    setUpCaption (speedBpmLabel, "SPEED", knobCaptionFont, bigLabelLookAndFeel, Parameters::speedBpmId);
+    // In table order, which is the order in which the components stack.
+    for (const auto& row : controlTable())
+    {
+        if (row.kind == ControlKind::syncToggle)
+        {
+            setUpSyncToggle (row);
+            continue;
+        }
 
-    setUpRotaryKnob (speedFreeSlider, largeRotaryLookAndFeel, speedFreeAttachment, Parameters::speedFreeId,
-                     speedFreeLabel, "SPEED");
-    setUpCaption (speedFreeLabel, "SPEED", knobCaptionFont, bigLabelLookAndFeel, Parameters::speedFreeId);
+        if (row.kind == ControlKind::rotaryKnob)
+            setUpRotaryKnob (row);
+        else
+            setUpLevelSlider (row);
 
-    syncButton.setLookAndFeel (&syncButtonLookAndFeel);
-    syncButton.setButtonText ("Sync");
+        setUpCaption (row, fontFor (row.captionFont));
+    }
+}
+
+void WendrelAudioProcessorEditor::setUpRotaryKnob (const ControlRow& row)
+{
+    auto& knob = *row.slider;
+    knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+    knob.setLookAndFeel (&row.lookAndFeel);
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 40, 80);
+    knob.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    addAndMakeVisible (knob);
+
+    attachSlider (row);
+}
+
+void WendrelAudioProcessorEditor::setUpLevelSlider (const ControlRow& row)
+{
+    auto& slider = *row.slider;
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 40, 80);
+    slider.setLookAndFeel (&row.lookAndFeel);
+    slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
+    slider.setColour (juce::Slider::trackColourId, juce::Colours::white);
+    slider.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    addAndMakeVisible (slider);
+
+    attachSlider (row);
+}
+
+void WendrelAudioProcessorEditor::attachSlider (const ControlRow& row)
+{
+    // Made before the handlers exist, so taking the parameter's value runs none of them.
+    *row.attachment = std::make_unique<SliderAttachment> (valueTreeState, row.parameter.id, *row.slider);
+    CaptionHandlers::installSliderHandlers (*row.slider, *row.caption, valueTreeState, row.parameter);
+}
+
+void WendrelAudioProcessorEditor::setUpCaption (const ControlRow& row, const juce::Font& font)
+{
+    auto& caption = *row.caption;
+    caption.setText (row.parameter.caption, juce::dontSendNotification);
+    caption.setFont (font);
+    caption.setJustificationType (juce::Justification::centred);
+    caption.setHasFocusOutline (false);
+    // A single click edits; losing focus keeps what was typed.
+    caption.setEditable (true, false, false);
+    caption.setLookAndFeel (row.captionLookAndFeel);
+    addAndMakeVisible (caption);
+
+    CaptionHandlers::installCaptionHandlers (caption, valueTreeState, row.parameter);
+}
+
+void WendrelAudioProcessorEditor::setUpSyncToggle (const ControlRow& row)
+{
+    syncButton.setLookAndFeel (&row.lookAndFeel);
+    syncButton.setButtonText (row.parameter.caption);
     syncButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
     syncButton.setToggleable (true);
 
@@ -38,84 +129,22 @@ void WendrelAudioProcessorEditor::initializeControls()
     // caption, or for the host, can never toggle the tempo sync.
     syncButton.setWantsKeyboardFocus (false);
     addAndMakeVisible (syncButton);
-    syncAttachment = std::make_unique<ButtonAttachment> (valueTreeState, Parameters::speedSyncId, syncButton);
+    syncAttachment = std::make_unique<ButtonAttachment> (valueTreeState, row.parameter.id, syncButton);
 
     // The attachment has just set the toggle without a handler in place, so the
     // initial visibility is set here rather than by the toggle's handler.
     showSpeedPairForSync();
-    installSyncHandler();
 
-    setUpRotaryKnob (volSlider, smallRotaryLookAndFeel, volAttachment, Parameters::volId, volLabel, "VOL");
-    setUpCaption (volLabel, "VOL", smallCaptionFont, smallLabelLookAndFeel, Parameters::volId);
-
-    setUpRotaryKnob (pitchSlider, smallRotaryLookAndFeel, pitchAttachment, Parameters::pitchId, pitchLabel, "PITCH");
-    setUpCaption (pitchLabel, "PITCH", smallCaptionFont, smallLabelLookAndFeel, Parameters::pitchId);
-
-    setUpRotaryKnob (verbSlider, smallRotaryLookAndFeel, verbAttachment, Parameters::verbId, verbLabel, "VERB");
-    setUpCaption (verbLabel, "VERB", smallCaptionFont, smallLabelLookAndFeel, Parameters::verbId);
-
-    setUpLevelSlider (inputSlider, inputAttachment, Parameters::inputId, inputLabel, "IN");
-    setUpCaption (inputLabel, "IN", levelCaptionFont, bigLabelLookAndFeel, Parameters::inputId);
-
-    setUpLevelSlider (mixSlider, mixAttachment, Parameters::mixId, mixLabel, "MIX");
-    setUpCaption (mixLabel, "MIX", levelCaptionFont, bigLabelLookAndFeel, Parameters::mixId);
-
-    setUpLevelSlider (outputSlider, outputAttachment, Parameters::outputId, outputLabel, "OUT");
-    setUpCaption (outputLabel, "OUT", levelCaptionFont, bigLabelLookAndFeel, Parameters::outputId);
-}
-
-void WendrelAudioProcessorEditor::setUpRotaryKnob (juce::Slider& knob, juce::LookAndFeel& lookAndFeel,
-                                                   std::unique_ptr<SliderAttachment>& attachment,
-                                                   const juce::String& parameterId, juce::Label& caption,
-                                                   const juce::String& captionText)
-{
-    knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
-    knob.setLookAndFeel (&lookAndFeel);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 40, 80);
-    knob.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (knob);
-
-    // Made before the handlers exist, so taking the parameter's value runs none of them.
-    attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterId, knob);
-    installSliderHandlers (knob, caption, parameterId, captionText);
-}
-
-void WendrelAudioProcessorEditor::setUpLevelSlider (juce::Slider& slider, std::unique_ptr<SliderAttachment>& attachment,
-                                                    const juce::String& parameterId, juce::Label& caption,
-                                                    const juce::String& captionText)
-{
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 40, 80);
-    slider.setLookAndFeel (&horizontalSliderLookAndFeel);
-    slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
-    slider.setColour (juce::Slider::trackColourId, juce::Colours::white);
-    slider.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (slider);
-
-    attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterId, slider);
-    installSliderHandlers (slider, caption, parameterId, captionText);
-}
-
-void WendrelAudioProcessorEditor::setUpCaption (juce::Label& caption, const juce::String& captionText,
-                                                const juce::Font& font, juce::LookAndFeel& lookAndFeel,
-                                                const juce::String& parameterId)
-{
-    caption.setText (captionText, juce::dontSendNotification);
-    caption.setFont (font);
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setHasFocusOutline (false);
-    // A single click edits; losing focus keeps what was typed.
-    caption.setEditable (true, false, false);
-    caption.setLookAndFeel (&lookAndFeel);
-    addAndMakeVisible (caption);
-
-    installCaptionHandlers (caption, parameterId, captionText);
+    // Reads the parameter, not the toggle: the attachment has written it by the time
+    // the state change arrives, whether the click came from here or from the host.
+    syncButton.onStateChange = [this] { showSpeedPairForSync(); };
 }
 
 void WendrelAudioProcessorEditor::showSpeedPairForSync()
 {
-    // The parameter's own value (see getPlainValue): the toggle's handler runs before the
-    // value-tree state has taken a change made on this thread over. Exactly 0.5 is off.
-    const auto synced = getPlainValue (Parameters::speedSyncId) > 0.5f;
+    // The parameter's own value: the toggle's handler runs before the value-tree state
+    // has taken a change made on this thread over. Exactly 0.5 is off.
+    const auto synced = CaptionHandlers::getPlainValue (valueTreeState, Parameters::speedSyncId) > 0.5f;
 
     speedBpmSlider.setVisible (synced);
     speedFreeSlider.setVisible (! synced);

@@ -1,7 +1,7 @@
 #include "PluginEditor.h"
-#include "EditorLayout.h"
-#include "Parameters.h"
 #include "PassLine.h"
+
+#include <algorithm>
 
 WendrelAudioProcessorEditor::WendrelAudioProcessorEditor (WendrelAudioProcessor& p,
                                                           juce::AudioProcessorValueTreeState& vts)
@@ -18,38 +18,34 @@ WendrelAudioProcessorEditor::WendrelAudioProcessorEditor (WendrelAudioProcessor&
 WendrelAudioProcessorEditor::~WendrelAudioProcessorEditor()
 {
     // The look-and-feel members die before the components; no component may still
-    // point at one when it goes.
-    for (auto* component : std::initializer_list<juce::Component*> {
-             &inputSlider, &inputLabel, &mixSlider, &mixLabel, &outputSlider, &outputLabel,
-             &angleSlider, &angleLabel, &speedBpmSlider, &speedBpmLabel, &speedFreeSlider, &speedFreeLabel,
-             &syncButton, &volSlider, &volLabel, &pitchSlider, &pitchLabel, &verbSlider, &verbLabel })
-        component->setLookAndFeel (nullptr);
+    // point at one when it goes. The level sliders go first, then the rest in set-up
+    // order.
+    const auto rows = controlTable();
+    const auto firstLevelSlider = (size_t) std::distance (rows.begin(), std::find_if (rows.begin(), rows.end(), [] (const auto& row)
+    {
+        return row.kind == ControlKind::levelSlider;
+    }));
+
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const auto& row = rows[(firstLevelSlider + i) % rows.size()];
+        row.control.setLookAndFeel (nullptr);
+
+        if (row.caption != nullptr)
+            row.caption->setLookAndFeel (nullptr);
+    }
 }
 
 void WendrelAudioProcessorEditor::resized()
 {
     // Fixed places that match the skin's artwork; the window never changes size.
-    using namespace EditorLayout;
+    for (const auto& row : controlTable())
+    {
+        row.control.setBounds (row.bounds);
 
-    angleSlider.setBounds (angleKnob);
-    angleLabel.setBounds (angleCaption);
-    speedBpmSlider.setBounds (speedKnob);
-    speedBpmLabel.setBounds (speedCaption);
-    speedFreeSlider.setBounds (speedKnob);
-    speedFreeLabel.setBounds (speedCaption);
-    syncButton.setBounds (syncToggle);
-    volSlider.setBounds (smallKnobs[0]);
-    volLabel.setBounds (smallCaptions[0]);
-    pitchSlider.setBounds (smallKnobs[1]);
-    pitchLabel.setBounds (smallCaptions[1]);
-    verbSlider.setBounds (smallKnobs[2]);
-    verbLabel.setBounds (smallCaptions[2]);
-    inputSlider.setBounds (levelSliders[0]);
-    inputLabel.setBounds (levelCaptions[0]);
-    mixSlider.setBounds (levelSliders[1]);
-    mixLabel.setBounds (levelCaptions[1]);
-    outputSlider.setBounds (levelSliders[2]);
-    outputLabel.setBounds (levelCaptions[2]);
+        if (row.caption != nullptr)
+            row.caption->setBounds (row.captionBounds);
+    }
 }
 
 void WendrelAudioProcessorEditor::paint (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Parameters.h"
 #include "PassLineRepaints.h"
 #include "PluginProcessor.h"
 #include "RepaintTimer.h"
@@ -7,8 +8,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <memory>
-#include <optional>
 
 // The plug-in window: a fixed 800 by 500 face over the skin, with the controls bound to
 // the parameters. Its drawing lives in EditorLookAndFeels.cpp (controls) and paint (the
@@ -81,47 +82,42 @@ private:
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
 
+    enum class ControlKind { rotaryKnob, levelSlider, syncToggle };
+    enum class CaptionFont { none, small, level, knob };
+
+    // One control with its caption: what set-up, layout and the destructor do with it.
+    // The toggle has no caption, and no slider or slider attachment.
+    struct ControlRow
+    {
+        ControlKind kind;
+        juce::Component& control;
+        juce::Slider* slider;
+        std::unique_ptr<SliderAttachment>* attachment;
+        juce::Label* caption;
+        const Parameters::Info& parameter;
+        juce::LookAndFeel& lookAndFeel;
+        juce::LookAndFeel* captionLookAndFeel;
+        CaptionFont captionFont;
+        juce::Rectangle<int> bounds, captionBounds;
+    };
+
+    // The controls in set-up order, which is the order in which they stack
+    // (EditorControls.cpp).
+    std::array<ControlRow, 10> controlTable();
+
     void initializeControls();
 
     // Set-up steps shared by the controls of one kind (EditorControls.cpp).
-    void setUpRotaryKnob (juce::Slider& knob, juce::LookAndFeel& lookAndFeel,
-                          std::unique_ptr<SliderAttachment>& attachment, const juce::String& parameterId,
-                          juce::Label& caption, const juce::String& captionText);
-    void setUpLevelSlider (juce::Slider& slider, std::unique_ptr<SliderAttachment>& attachment,
-                           const juce::String& parameterId, juce::Label& caption, const juce::String& captionText);
-    void setUpCaption (juce::Label& caption, const juce::String& captionText, const juce::Font& font,
-                       juce::LookAndFeel& lookAndFeel, const juce::String& parameterId);
+    void setUpRotaryKnob (const ControlRow&);
+    void setUpLevelSlider (const ControlRow&);
+    void attachSlider (const ControlRow&);
+    void setUpCaption (const ControlRow&, const juce::Font& font);
+    void setUpSyncToggle (const ControlRow&);
     void showSpeedPairForSync();
-
-    // Caption behaviour, one body per kind of handler, installed per control with its
-    // parameter and caption (EditorCaptionHandlers.cpp).
-    void installSliderHandlers (juce::Slider& control, juce::Label& caption, const juce::String& parameterId,
-                                const juce::String& captionText);
-    void installCaptionHandlers (juce::Label& caption, const juce::String& parameterId,
-                                 const juce::String& captionText);
-    void installSyncHandler();
-
-    // Value texts (EditorValueTexts.cpp): what a caption shows for a plain value, what
-    // its inline editor offers, and how a committed text reads back (nothing when it
-    // names no value). The caption handlers' shared steps are in EditorCaptionHandlers.cpp.
-    static juce::String formatMilliseconds (float milliseconds);
-    static juce::String formatValue (float value, int decimals, juce::String suffix);
-    static juce::String getSyncDivisionName (float index);
-    static int findSyncDivisionIndex (juce::String text);
-    static juce::String getValueText (const juce::String& parameterId, float value);
-    static juce::String getEditText (const juce::String& parameterId, float value);
-    static std::optional<float> readTypedValue (const juce::String& parameterId, const juce::String& text,
-                                                float currentValue);
-
-    float getPlainValue (const juce::String& parameterId) const;
-    void sendTypedValue (const juce::String& parameterId, float value);
-    void commitKnobCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
-    void commitCaption (juce::Label& caption, const juce::String& parameterId, const juce::String& captionText);
 
     // The angle and phase as paint draws them now.
     PassLineRepaints::Marks readPassMarks() const;
 
-    friend struct EditorTextsTestAccess;
     friend struct EditorPaintTestAccess;
 
     // Declaration order matters: attachments die before their components, the

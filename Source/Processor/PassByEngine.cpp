@@ -91,14 +91,12 @@ float FadeRamp::next (float from, float to) noexcept
 //==============================================================================
 PassByEngine::PassByEngine()
 {
-    constexpr std::array<double, Parameters::numDivisions> beats {
-        1.0 / 24.0, 1.0 / 16.0, 3.0 / 32.0, 1.0 / 12.0, 1.0 / 8.0, 3.0 / 16.0, 1.0 / 6.0, 1.0 / 4.0,
-        3.0 / 8.0,  1.0 / 3.0,  1.0 / 2.0,  3.0 / 4.0,  2.0 / 3.0, 1.0,        3.0 / 2.0, 4.0 / 3.0,
-        2.0,        3.0,        4.0,        8.0,        16.0,      32.0
-    };
-
-    for (size_t i = 0; i < beats.size(); ++i)
-        beatsPerDivision[i] = (float) beats[i];
+    // The float nearest each fraction.
+    for (size_t i = 0; i < beatsPerDivision.size(); ++i)
+    {
+        const auto& division = Parameters::divisions[i];
+        beatsPerDivision[i] = (float) ((double) division.beatsNumerator / (double) division.beatsDenominator);
+    }
 }
 
 void PassByEngine::prepare (float newSampleRate)

@@ -1,9 +1,13 @@
 #include "PluginProcessor.h"
+#include "EngineSettings.h"
 #include "GainStages.h"
 #include "PluginEditor.h"
+#include "SavedState.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 WendrelAudioProcessor::WendrelAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
@@ -11,14 +15,61 @@ WendrelAudioProcessor::WendrelAudioProcessor()
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       apvts (*this, nullptr, "PARAMETERS", createParameterLayout())
 {
-    for (const auto& id : Parameters::allIds)
-        apvts.addParameterListener (id, this);
+    for (const auto& parameter : Parameters::all)
+        apvts.addParameterListener (parameter.id, this);
 }
 
 WendrelAudioProcessor::~WendrelAudioProcessor()
 {
-    for (const auto& id : Parameters::allIds)
-        apvts.removeParameterListener (id, this);
+    for (const auto& parameter : Parameters::all)
+        apvts.removeParameterListener (parameter.id, this);
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout WendrelAudioProcessor::createParameterLayout()
+{
+    juce::StringArray divisionNames;
+
+    for (const auto& division : Parameters::divisions)
+        divisionNames.add (division.name);
+
+    std::vector<std::unique_ptr<juce::RangedAudioParameter>> parameters;
+
+    for (const auto& parameter : Parameters::all)
+    {
+        const juce::ParameterID id { parameter.id, 1 };
+
+        switch (parameter.kind)
+        {
+            case Parameters::Kind::continuous:
+                parameters.push_back (std::make_unique<juce::AudioParameterFloat> (
+                    id, parameter.name,
+                    juce::NormalisableRange<float> { parameter.start, parameter.end, parameter.interval, parameter.skew },
+                    parameter.defaultValue));
+                break;
+
+            case Parameters::Kind::choice:
+                parameters.push_back (std::make_unique<juce::AudioParameterChoice> (id, parameter.name, divisionNames,
+                                                                                    (int) parameter.defaultValue));
+                break;
+
+            case Parameters::Kind::toggle:
+                parameters.push_back (std::make_unique<juce::AudioParameterBool> (id, parameter.name,
+                                                                                  parameter.defaultValue != 0.0f));
+                break;
+        }
+    }
+
+    return { parameters.begin(), parameters.end() };
+}
+
+void WendrelAudioProcessor::updateParameters()
+{
+    EngineSettings::copyFromParameters (apvts, engine);
+}
+
+void WendrelAudioProcessor::parameterChanged (const juce::String&, float)
+{
+    updateParameters();
 }
 
 const juce::String WendrelAudioProcessor::getName() const
@@ -39,11 +90,6 @@ void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
 
 void WendrelAudioProcessor::releaseResources()
 {
-}
-
-float WendrelAudioProcessor::softClip (float x) noexcept
-{
-    return GainStages::softClip (x);
 }
 
 void WendrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -102,6 +148,16 @@ int WendrelAudioProcessor::getCurrentProgram() { return 0; }
 void WendrelAudioProcessor::setCurrentProgram (int) {}
 const juce::String WendrelAudioProcessor::getProgramName (int) { return {}; }
 void WendrelAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    SavedState::write (apvts, destData);
+}
+
+void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    SavedState::restore (apvts, restoreGuard, data, sizeInBytes);
+}
 
 bool WendrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

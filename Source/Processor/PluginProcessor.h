@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GainCache.h"
+#include "Parameters.h"
 #include "PassByEngine.h"
 #include "RestoreGuard.h"
 
@@ -42,8 +43,6 @@ public:
     juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
     void updateParameters();
     float getEnginePhase() const;
-
-    static float softClip (float x) noexcept;
 
     juce::AudioProcessorValueTreeState apvts;
     PassByEngine engine;

@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "SavedState.h"
 
 #include <algorithm>
 #include <charconv>
@@ -138,15 +138,16 @@ namespace
     }
 }
 
-void WendrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+void SavedState::write (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlock& destData)
 {
     const auto state = apvts.copyState();
 
     if (const auto xml = state.createXml())
-        copyXmlToBinary (*xml, destData);
+        juce::AudioProcessor::copyXmlToBinary (*xml, destData);
 }
 
-void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+void SavedState::restore (juce::AudioProcessorValueTreeState& apvts, RestoreGuard& restoreGuard,
+                          const void* data, int sizeInBytes)
 {
     const auto xml = readXml (data, sizeInBytes);
 
@@ -156,7 +157,7 @@ void WendrelAudioProcessor::setStateInformation (const void* data, int sizeInByt
     auto state = juce::ValueTree::fromXml (*xml);
     mendChildren (state, apvts);
 
-    const auto unnamed = unnamedParameters (state, *this);
+    const auto unnamed = unnamedParameters (state, apvts.processor);
     std::vector<int> unnamedIndices;
 
     for (const auto* parameter : unnamed)

@@ -3,6 +3,7 @@
 #include "EditorTestHelpers.h"
 #include "HeadlessWindow.h"
 #include "Parameters.h"
+#include "ValueTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,25 +34,6 @@ namespace CaptionControls
 
     inline const Control* const allControls[] { &angle, &speedBpm, &speedFree, &vol, &pitch, &verb, &input, &mix, &output };
 }
-
-// The editor keeps its text operations private; this is the tests' one way in.
-struct EditorTextsTestAccess
-{
-    static juce::String formatMilliseconds (float ms) { return WendrelAudioProcessorEditor::formatMilliseconds (ms); }
-
-    static juce::String formatValue (float value, int decimals, const juce::String& suffix)
-    {
-        return WendrelAudioProcessorEditor::formatValue (value, decimals, suffix);
-    }
-
-    static juce::String getSyncDivisionName (float index) { return WendrelAudioProcessorEditor::getSyncDivisionName (index); }
-    static int findSyncDivisionIndex (const juce::String& text) { return WendrelAudioProcessorEditor::findSyncDivisionIndex (text); }
-
-    static juce::String getValueText (const juce::String& id, float value)
-    {
-        return WendrelAudioProcessorEditor::getValueText (id, value);
-    }
-};
 
 
 // Counts what the host hears of the parameters: changes, and change gestures.

@@ -117,10 +117,10 @@ TEST_F (SliderCaptions, TheCaptionFollowsADragUntilTheRelease)
         dragTo (movedFrom (control, from));
 
         ASSERT_NE (value (c->id), before) << "the drag did not move the control";
-        EXPECT_EQ (caption.getText(), EditorTextsTestAccess::getValueText (c->id, value (c->id)));
+        EXPECT_EQ (caption.getText(), ValueTexts::getValueText (Parameters::find (c->id), value (c->id)));
 
         dragTo (movedFrom (control, movedFrom (control, from)));
-        EXPECT_EQ (caption.getText(), EditorTextsTestAccess::getValueText (c->id, value (c->id)));
+        EXPECT_EQ (caption.getText(), ValueTexts::getValueText (Parameters::find (c->id), value (c->id)));
 
         release (movedFrom (control, movedFrom (control, from)));
         EXPECT_EQ (caption.getText(), juce::String (c->caption));

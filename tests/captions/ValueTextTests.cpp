@@ -4,7 +4,7 @@
 
 #include <limits>
 
-using Texts = EditorTextsTestAccess;
+namespace Texts = ValueTexts;
 
 namespace
 {

@@ -81,8 +81,9 @@ namespace
 
     void expectEverythingFiniteAndInRange (WendrelAudioProcessor& processor, int iteration)
     {
-        for (const auto& id : Parameters::allIds)
+        for (const auto& parameter : Parameters::all)
         {
+            const auto& id = parameter.id;
             const auto value = StateTest::valueOf (processor, id);
             const auto& range = processor.apvts.getParameter (id)->getNormalisableRange();
 

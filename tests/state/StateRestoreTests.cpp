@@ -168,8 +168,8 @@ TEST_F (StateRestore, PartialRestoreThenSaveKeepsEveryValue)
     const auto block = StateTest::save (processor);
     const std::string text (static_cast<const char*> (block.getData()) + 8, block.getSize() - 9);
 
-    for (const auto& id : Parameters::allIds)
-        EXPECT_NE (text.find ("<PARAM id=\"" + id.toStdString() + "\" value=\""), std::string::npos) << id << " in " << text;
+    for (const auto& parameter : Parameters::all)
+        EXPECT_NE (text.find ("<PARAM id=\"" + parameter.id.toStdString() + "\" value=\""), std::string::npos) << parameter.id << " in " << text;
 
     WendrelAudioProcessor reloaded;
     StateTest::restore (reloaded, block);
@@ -283,8 +283,8 @@ TEST_F (StateRestore, NotANumberForEveryParameterLeavesAllFinite)
 {
     juce::String children;
 
-    for (const auto& id : Parameters::allIds)
-        children << "<PARAM id=\"" << id << "\" value=\"nan\"/>";
+    for (const auto& parameter : Parameters::all)
+        children << "<PARAM id=\"" << parameter.id << "\" value=\"nan\"/>";
 
     processor.prepareToPlay (44100.0, 64);
     StateTest::restore (processor, document (children));

@@ -70,8 +70,8 @@ namespace StateTest
     {
         std::map<std::string, float> values;
 
-        for (const auto& id : Parameters::allIds)
-            values[id.toStdString()] = valueOf (processor, id);
+        for (const auto& parameter : Parameters::all)
+            values[parameter.id.toStdString()] = valueOf (processor, parameter.id);
 
         return values;
     }
