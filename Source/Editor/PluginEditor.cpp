@@ -1,4 +1,5 @@
 #include "PluginEditor.h"
+#include "EditorColours.h"
 #include "PassLine.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void WendrelAudioProcessorEditor::paint (juce::Graphics& g)
     scaledSkin.draw (g, getLocalBounds(), marks.angle);
 
     const auto line = PassLine::forAngle (marks.angle);
-    g.setColour (juce::Colour::fromString ("FF00d1ff"));
+    g.setColour (EditorColours::cyan);
     g.drawEllipse (PassLine::circleBounds (line, marks.phase), 3.0f);
 }
 

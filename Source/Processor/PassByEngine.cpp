@@ -134,11 +134,6 @@ int PassByEngine::computeCycleLength (const BlockSettings& settings) const noexc
     return toPassLength ((settings.freeCycleMs / 1000.0f) * sampleRate);
 }
 
-int PassByEngine::computeCycleLength() const noexcept
-{
-    return computeCycleLength (readSettings());
-}
-
 void PassByEngine::setCycleLength (int length) noexcept
 {
     cycleLength.store (length, relaxed);

@@ -101,7 +101,6 @@ private:
     };
 
     BlockSettings readSettings() const noexcept;
-    int computeCycleLength() const noexcept;
     int computeCycleLength (const BlockSettings&) const noexcept;
     void setCycleLength (int length) noexcept;
     void startPass (const BlockSettings&) noexcept;
