@@ -29,12 +29,8 @@ namespace
     {
         void SetUp() override
         {
-            juce::String error;
-            instance = host.createInstance (sampleRate, blockSize, error);
-            ASSERT_NE (instance, nullptr) << error;
-
-            instance->setPlayHead (&playHead);
-            instance->prepareToPlay (sampleRate, blockSize);
+            instance = host.createInstance (sampleRate, blockSize, &playHead);
+            ASSERT_NE (instance, nullptr);
         }
 
         void TearDown() override
@@ -50,10 +46,10 @@ namespace
             for (const auto& [index, value] : normalisedValues)
                 instance->getParameters()[index]->setValueNotifyingHost (value);
 
-            const auto wasPlaying = playHead.playing;
-            playHead.playing = false;
-            render (WendrelHost::constantSignal (2, 32, 0.0f));
-            playHead.playing = wasPlaying;
+            const auto wasPlaying = playHead.isPlaying;
+            playHead.isPlaying = false;
+            render (constantBuffer (2, 32, 0.0f));
+            playHead.isPlaying = wasPlaying;
         }
 
         juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& in)
@@ -63,13 +59,13 @@ namespace
 
         juce::AudioBuffer<float> playHalf (int numSamples)
         {
-            playHead.playing = true;
-            return render (WendrelHost::constantSignal (2, numSamples, 0.5f));
+            playHead.isPlaying = true;
+            return render (constantBuffer (2, numSamples, 0.5f));
         }
 
         WendrelHost::Vst3Host host;
         std::unique_ptr<juce::AudioPluginInstance> instance;
-        WendrelHost::TestPlayHead playHead;
+        TestPlayHead playHead = WendrelHost::stoppedTransport();
     };
 }
 
@@ -147,7 +143,7 @@ TEST_F (HostAudio, SweepDirectionFollowsTheAngle)
         EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), softClip (clippedHalf * fall), 1.0e-6f);
         EXPECT_EQ (out.getSample (1 - c.secondHalfSwept, 8000), stoppedHalf);
 
-        playHead.playing = false;
+        playHead.isPlaying = false;
     }
 }
 
@@ -195,12 +191,9 @@ TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
     {
         SCOPED_TRACE (c.name);
         // A fresh instance: the engine remembers the tempo it took over last.
-        juce::String error;
-        instance = host.createInstance (c.sampleRate, blockSize, error);
-        ASSERT_NE (instance, nullptr) << error;
-        instance->setPlayHead (&playHead);
-        instance->prepareToPlay (c.sampleRate, blockSize);
-        playHead.playing = false;
+        playHead.isPlaying = false;
+        instance = host.createInstance (c.sampleRate, blockSize, &playHead);
+        ASSERT_NE (instance, nullptr);
         setParameters ({ { speedBpm, c.division } });
 
         juce::AudioBuffer<float> out;
@@ -208,12 +201,12 @@ TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
         for (const auto& step : c.steps)
         {
             playHead.bpm = step.bpm;
-            playHead.playing = step.playing;
-            out = render (WendrelHost::constantSignal (2, step.samples, 0.5f));
+            playHead.isPlaying = step.playing;
+            out = render (constantBuffer (2, step.samples, 0.5f));
         }
 
         EXPECT_EQ (passStarts (out), c.passStartsInLastStep);
-        playHead.playing = false;
+        playHead.isPlaying = false;
         instance->releaseResources();
     }
 }
@@ -222,8 +215,8 @@ TEST_F (HostAudio, StoppingRestartsThePass)
 {
     playHalf (3000);
 
-    playHead.playing = false;
-    const auto stopped = render (WendrelHost::constantSignal (2, blockSize, 0.5f));
+    playHead.isPlaying = false;
+    const auto stopped = render (constantBuffer (2, blockSize, 0.5f));
     EXPECT_EQ (stopped.getSample (0, 0), stoppedHalf);
     EXPECT_EQ (stopped.getSample (1, blockSize - 1), stoppedHalf);
 
@@ -241,8 +234,8 @@ TEST_F (HostAudio, BypassPassesTheInputThrough)
     for (const auto playing : { false, true })
     {
         SCOPED_TRACE (playing ? "playing" : "stopped");
-        playHead.playing = playing;
-        const auto out = render (WendrelHost::constantSignal (2, 2 * blockSize, 0.5f));
+        playHead.isPlaying = playing;
+        const auto out = render (constantBuffer (2, 2 * blockSize, 0.5f));
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < out.getNumSamples(); ++i)
@@ -250,6 +243,6 @@ TEST_F (HostAudio, BypassPassesTheInputThrough)
     }
 
     setParameters ({ { bypass, 0.0f } });
-    playHead.playing = false;
-    EXPECT_EQ (render (WendrelHost::constantSignal (2, 8, 0.5f)).getSample (0, 7), stoppedHalf);
+    playHead.isPlaying = false;
+    EXPECT_EQ (render (constantBuffer (2, 8, 0.5f)).getSample (0, 7), stoppedHalf);
 }

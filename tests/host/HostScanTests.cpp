@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+
 TEST (HostScan, BundleHoldsOneEffectUnderItsIdentity)
 {
     WendrelHost::Vst3Host host;
@@ -32,9 +33,8 @@ TEST (HostScan, BundleHoldsOneEffectUnderItsIdentity)
 TEST (HostScan, InstanceAnswersAsAnAudioEffect)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     EXPECT_EQ (instance->getName(), "Wendrel");
     EXPECT_FALSE (instance->acceptsMidi());
@@ -59,9 +59,8 @@ TEST (HostScan, InstanceAnswersAsAnAudioEffect)
 TEST (HostScan, BusLayoutsThatTheModuleAccepts)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     const struct
     {
@@ -97,9 +96,8 @@ TEST (HostScan, BusLayoutsThatTheModuleAccepts)
 TEST (HostScan, ParametersInLayoutOrder)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     constexpr auto continuous = 0x7fffffff;
 
@@ -154,9 +152,8 @@ TEST (HostScan, ParametersInLayoutOrder)
 TEST (HostScan, DivisionNamesAsTheHostShowsThem)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     const char* names[] = { "1/64 T", "1/64", "1/64 D", "1/32 T", "1/32", "1/32 D", "1/16 T", "1/16",
                             "1/16 D", "1/8 T",  "1/8",  "1/8 D",  "1/4 T",  "1/4",  "1/4 D",  "1/2 T",

@@ -9,33 +9,20 @@
 
 namespace
 {
-    std::unique_ptr<juce::AudioPluginInstance> createPrepared (WendrelHost::Vst3Host& host)
-    {
-        juce::String error;
-        auto instance = host.createInstance (44100.0, 512, error);
-
-        if (instance != nullptr)
-            instance->prepareToPlay (44100.0, 512);
-        else
-            ADD_FAILURE() << error;
-
-        return instance;
-    }
-
     // The host hands parameter changes to the module with the next block.
     void deliverParameterChanges (juce::AudioPluginInstance& instance)
     {
-        WendrelHost::TestPlayHead stopped;
+        auto stopped = WendrelHost::stoppedTransport();
         instance.setPlayHead (&stopped);
-        WendrelHost::render (instance, stopped, WendrelHost::constantSignal (2, 32, 0.0f), 32);
+        WendrelHost::render (instance, stopped, constantBuffer (2, 32, 0.0f), 32);
         instance.setPlayHead (nullptr);
     }
 
     juce::AudioBuffer<float> stoppedOutput (juce::AudioPluginInstance& instance, float in)
     {
-        WendrelHost::TestPlayHead stopped;
+        auto stopped = WendrelHost::stoppedTransport();
         instance.setPlayHead (&stopped);
-        auto out = WendrelHost::render (instance, stopped, WendrelHost::constantSignal (2, 64, in), 64);
+        auto out = WendrelHost::render (instance, stopped, constantBuffer (2, 64, in), 64);
         instance.setPlayHead (nullptr);
         return out;
     }
@@ -56,7 +43,8 @@ namespace
 TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
 {
     WendrelHost::Vst3Host host;
-    const auto original = createPrepared (host);
+    auto transport = WendrelHost::stoppedTransport();
+    const auto original = host.createInstance (44100.0, 512, &transport);
     ASSERT_NE (original, nullptr);
 
     // Normalised values away from every default, on each parameter's grid.
@@ -71,7 +59,7 @@ TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
     juce::MemoryBlock saved;
     original->getStateInformation (saved);
 
-    const auto restored = createPrepared (host);
+    const auto restored = host.createInstance (44100.0, 512, &transport);
     ASSERT_NE (restored, nullptr);
     restored->setStateInformation (saved.getData(), (int) saved.getSize());
 
@@ -94,7 +82,8 @@ TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
 TEST (HostState, ComponentStateIsThePluginBlobAndJuceTrailer)
 {
     WendrelHost::Vst3Host host;
-    const auto instance = createPrepared (host);
+    auto transport = WendrelHost::stoppedTransport();
+    const auto instance = host.createInstance (44100.0, 512, &transport);
     ASSERT_NE (instance, nullptr);
 
     juce::MemoryBlock hostState;
@@ -118,7 +107,8 @@ TEST (HostState, ComponentStateIsThePluginBlobAndJuceTrailer)
 TEST (HostEditor, CreatedAtItsSizeAndDeleted)
 {
     WendrelHost::Vst3Host host;
-    const auto instance = createPrepared (host);
+    auto transport = WendrelHost::stoppedTransport();
+    const auto instance = host.createInstance (44100.0, 512, &transport);
     ASSERT_NE (instance, nullptr);
 
     for (int round = 0; round < 2; ++round)

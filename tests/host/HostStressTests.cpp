@@ -99,12 +99,11 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
             const auto config = juce::String (channels == 1 ? "mono" : "stereo") + " at " + juce::String (sampleRate) + " Hz";
             SCOPED_TRACE (config);
 
-            juce::String error;
-            const auto instance = host.createInstance (sampleRate, preparedBlockSizes[0], error);
-            ASSERT_NE (instance, nullptr) << error;
+            const auto instance = host.createInstance (sampleRate, preparedBlockSizes[0]);
+            ASSERT_NE (instance, nullptr);
             ASSERT_TRUE (instance->setBusesLayout (layoutFor (channels)));
 
-            WendrelHost::TestPlayHead playHead;
+            TestPlayHead playHead;
             instance->setPlayHead (&playHead);
 
             for (const auto preparedBlockSize : preparedBlockSizes)
@@ -118,7 +117,7 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
 
                     for (int block = 0; block < 100; ++block)
                     {
-                        playHead.playing = transport.transport == Transport::playing
+                        playHead.isPlaying = transport.transport == Transport::playing
                                         || (transport.transport == Transport::toggled && block % 2 == 0);
                         playHead.bpm = tempos[random.nextInt ((int) std::size (tempos))];
                         automate (*instance, random);
@@ -131,8 +130,7 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
 
                         instance->processBlock (buffer, midi);
 
-                        if (playHead.playing)
-                            playHead.samplePosition += buffer.getNumSamples();
+                        playHead.advance (buffer.getNumSamples());
 
                         for (int channel = 0; channel < channels; ++channel)
                             for (int i = 0; i < buffer.getNumSamples(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "TestHelpers.h"
 
 #include <juce_core/juce_core.h>
 
@@ -54,24 +54,12 @@ namespace StateTest
         return block;
     }
 
-    inline float valueOf (WendrelAudioProcessor& processor, const juce::String& id)
-    {
-        return processor.apvts.getRawParameterValue (id)->load();
-    }
-
-    // Sets a parameter by its plain value, as the host or the editor would.
-    inline void set (WendrelAudioProcessor& processor, const juce::String& id, float plainValue)
-    {
-        auto* parameter = processor.apvts.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-    }
-
     inline std::map<std::string, float> allValues (WendrelAudioProcessor& processor)
     {
         std::map<std::string, float> values;
 
         for (const auto& id : Parameters::allIds)
-            values[id.toStdString()] = valueOf (processor, id);
+            values[id.toStdString()] = plainValue (processor, id);
 
         return values;
     }
@@ -79,15 +67,15 @@ namespace StateTest
     // Values far from every default, each on its parameter's grid.
     inline void setAwayFromDefaults (WendrelAudioProcessor& processor)
     {
-        set (processor, Parameters::angleId, 200.0f);
-        set (processor, Parameters::speedBpmId, 3.0f);
-        set (processor, Parameters::speedFreeId, 4321.0f);
-        set (processor, Parameters::speedSyncId, 0.0f);
-        set (processor, Parameters::volId, 12.34f);
-        set (processor, Parameters::pitchId, 87.5f);
-        set (processor, Parameters::verbId, 3.21f);
-        set (processor, Parameters::inputId, -7.25f);
-        set (processor, Parameters::mixId, 33.33f);
-        set (processor, Parameters::outputId, 4.5f);
+        setPlainValue (processor, Parameters::angleId, 200.0f);
+        setPlainValue (processor, Parameters::speedBpmId, 3.0f);
+        setPlainValue (processor, Parameters::speedFreeId, 4321.0f);
+        setPlainValue (processor, Parameters::speedSyncId, 0.0f);
+        setPlainValue (processor, Parameters::volId, 12.34f);
+        setPlainValue (processor, Parameters::pitchId, 87.5f);
+        setPlainValue (processor, Parameters::verbId, 3.21f);
+        setPlainValue (processor, Parameters::inputId, -7.25f);
+        setPlainValue (processor, Parameters::mixId, 33.33f);
+        setPlainValue (processor, Parameters::outputId, 4.5f);
     }
 }

@@ -143,8 +143,8 @@ TEST_F (StateRestore, FramingVariantsThatAreAccepted)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        StateTest::set (processor, Parameters::angleId, 200.0f);
-        StateTest::set (processor, Parameters::mixId, 33.33f);
+        setPlainValue (processor, Parameters::angleId, 200.0f);
+        setPlainValue (processor, Parameters::mixId, 33.33f);
 
         StateTest::restore (processor, c.block);
         expectUnchangedExcept ({ { "angle", 10.0f }, { "mix", 20.0f } });
@@ -254,9 +254,9 @@ TEST_F (StateRestore, NumberFormsThatAreRead)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.text);
-        StateTest::set (processor, Parameters::angleId, 200.0f);
+        setPlainValue (processor, Parameters::angleId, 200.0f);
         StateTest::restore (processor, document (juce::String ("<PARAM id=\"angle\" value=\"") + c.text + "\"/>"));
-        EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), c.angle);
+        EXPECT_EQ (plainValue (processor, Parameters::angleId), c.angle);
         EXPECT_EQ (processor.engine.angleDegrees.load(), c.angle);
     }
 }
@@ -271,7 +271,7 @@ TEST_F (StateRestore, UnreadableValuesKeepTheCurrentValue)
     for (const auto* text : texts)
     {
         SCOPED_TRACE (text);
-        StateTest::set (processor, Parameters::mixId, 33.33f);
+        setPlainValue (processor, Parameters::mixId, 33.33f);
         StateTest::restore (processor, document (juce::String ("<PARAM id=\"angle\" value=\"") + text + "\"/>"
                                                  "<PARAM id=\"mix\" value=\"20.0\"/>"));
         expectUnchangedExcept ({ { "mix", 20.0f } });
@@ -307,10 +307,10 @@ TEST_F (StateRestore, NotANumberForEveryParameterLeavesAllFinite)
 TEST_F (StateRestore, DuplicateChildrenAndAttributes)
 {
     StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"10.0\"/><PARAM id=\"angle\" value=\"20.0\"/>"));
-    EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), 20.0f);
+    EXPECT_EQ (plainValue (processor, Parameters::angleId), 20.0f);
 
     StateTest::restore (processor, document ("<PARAM id=\"angle\" value=\"30.0\"/><PARAM id=\"angle\" value=\"inf\"/>"));
-    EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), 30.0f);
+    EXPECT_EQ (plainValue (processor, Parameters::angleId), 30.0f);
 
     StateTest::restore (processor, document ("<PARAM id=\"vol\" id=\"angle\" value=\"90.0\"/><PARAM id=\"mix\" value=\"20.0\"/>"));
     expectUnchangedExcept ({ { "angle", 30.0f }, { "mix", 20.0f } });

@@ -34,7 +34,7 @@ TEST (EditorLifecycle, TwoHundredOpenCloseCyclesWhileAudioRuns)
             editor.paint();
 
         if (cycle % 40 == 0)
-            runMessageLoopFor (20);
+            runMessageLoop (20);
     }
 
     EXPECT_EQ (processor.getActiveEditor(), nullptr);

@@ -34,7 +34,7 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
                                 if (step == 0)
                                     ++restarts;
 
-                                vol->setValueNotifyingHost (vol->convertTo0to1 ((float) step * 0.01f));
+                                setPlainValue (processor, Parameters::volId, (float) step * 0.01f);
                                 lastStepSet = step;
 
                                 if (step == 0)
@@ -54,7 +54,7 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
 
         const auto restartsBefore = restarts.load();
         const auto setBeforeReturn = lastStepSet.load();
-        const auto raw = stepOf (StateTest::valueOf (processor, Parameters::volId));
+        const auto raw = stepOf (plainValue (processor, Parameters::volId));
         const auto parameter = stepOf (vol->convertFrom0to1 (vol->getValue()));
 
         if (restartsBefore % 2 != 0 || restarts.load() != restartsBefore)
@@ -73,5 +73,5 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
     EXPECT_EQ (olderValues, 0) << "of " << checkedRestores << " restores checked";
     EXPECT_GT (checkedRestores, numRestores / 2);
     EXPECT_GT (stepsAtEnd - stepsAtStart, numRestores) << "the raiser hardly ran during the restores";
-    EXPECT_EQ (StateTest::valueOf (processor, Parameters::angleId), 300.0f);
+    EXPECT_EQ (plainValue (processor, Parameters::angleId), 300.0f);
 }

@@ -257,7 +257,7 @@ TEST_F (TypedValues, KeysAfterAClickOnSyncNeverToggleIt)
         EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f);
 
         pressKey (key);
-        settle();
+        deliverPendingMessages();
         EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f) << key;
 
         auto& caption = label (Child::volLabel);
@@ -265,7 +265,7 @@ TEST_F (TypedValues, KeysAfterAClickOnSyncNeverToggleIt)
         type ("20");
         endEdit (caption, Close::returnKey);
         pressKey (key);
-        settle();
+        deliverPendingMessages();
         EXPECT_FLOAT_EQ (value (Parameters::speedSyncId), 1.0f) << key;
         EXPECT_FLOAT_EQ (value (Parameters::volId), 20.0f) << key;
     }

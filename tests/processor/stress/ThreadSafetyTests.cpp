@@ -137,7 +137,7 @@ TEST (ThreadSafety, AudioAutomationStateAndEditorRunTogether)
             if (frame % 5 == 0)
                 editor.paint();
 
-            runMessageLoopFor (1);
+            runMessageLoop (1);
         }
     }
 

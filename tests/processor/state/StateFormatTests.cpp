@@ -94,10 +94,10 @@ TEST (StateFormat, RoundTripRestoresEveryValueAndTheEngine)
     EXPECT_EQ (engine.divisionIndex.load(), 3);
     EXPECT_EQ (engine.freeCycleMs.load(), 4321.0f);
     EXPECT_FALSE (engine.syncToTempo.load());
-    EXPECT_EQ (engine.volPercent.load(), StateTest::valueOf (original, Parameters::volId));
-    EXPECT_EQ (engine.inputDb.load(), StateTest::valueOf (original, Parameters::inputId));
-    EXPECT_EQ (engine.mixPercent.load(), StateTest::valueOf (original, Parameters::mixId));
-    EXPECT_EQ (engine.outputDb.load(), StateTest::valueOf (original, Parameters::outputId));
+    EXPECT_EQ (engine.volPercent.load(), plainValue (original, Parameters::volId));
+    EXPECT_EQ (engine.inputDb.load(), plainValue (original, Parameters::inputId));
+    EXPECT_EQ (engine.mixPercent.load(), plainValue (original, Parameters::mixId));
+    EXPECT_EQ (engine.outputDb.load(), plainValue (original, Parameters::outputId));
 
     EXPECT_EQ (bytesOf (StateTest::save (restored)), bytesOf (block));
 }

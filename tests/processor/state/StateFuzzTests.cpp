@@ -83,7 +83,7 @@ namespace
     {
         for (const auto& id : Parameters::allIds)
         {
-            const auto value = StateTest::valueOf (processor, id);
+            const auto value = plainValue (processor, id);
             const auto& range = processor.apvts.getParameter (id)->getNormalisableRange();
 
             ASSERT_TRUE (std::isfinite (value)) << id << " at iteration " << iteration;

@@ -117,7 +117,7 @@ struct CaptionFixture : EditorFixture
     void hostSets (const juce::String& id, float plain)
     {
         setPlainValue (processor, id, plain);
-        settle();
+        deliverPendingMessages();
     }
 
     juce::Point<float> centreOf (const juce::Component& c) const
@@ -133,15 +133,7 @@ struct CaptionFixture : EditorFixture
         window->peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
                                          juce::MouseInputSource::defaultPressure,
                                          juce::MouseInputSource::defaultOrientation, eventTime);
-        settle();
-    }
-
-    // Delivers what JUCE has posted, as the message loop does between a user's actions.
-    static void settle()
-    {
-        while (juce::dispatchNextMessageOnSystemQueue (true))
-        {
-        }
+        deliverPendingMessages();
     }
 
     // Presses come long after the last event, so no two clicks make a double click; the
@@ -168,7 +160,7 @@ struct CaptionFixture : EditorFixture
         for (auto character : text)
         {
             window->peer().handleKeyPress (juce::KeyPress ((int) character, {}, character));
-            settle();
+            deliverPendingMessages();
         }
     }
 
