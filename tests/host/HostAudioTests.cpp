@@ -14,16 +14,8 @@ namespace
     // The host's parameter indices, in layout order.
     enum Parameter { angle = 0, speedBpm, speedFree, speedSync, vol, pitch, verb, input, mix, output, bypass };
 
-    // 0.5 after the input stage at 0 dB, and its value after the output stage.
-    constexpr float clippedHalf = 0.6875f;
+    // 0.5 after both stages at 0 dB.
     constexpr float stoppedHalf = 0.8687744140625f;
-
-    // The cubic soft clipper the output stage applies, to predict single samples.
-    float softClip (float x)
-    {
-        const auto y = (double) juce::jlimit (-1.0f, 1.0f, x);
-        return juce::jlimit (-1.0f, 1.0f, (float) (1.5 * y - ((0.5 * y) * y) * y));
-    }
 
     struct HostAudio : public ::testing::Test
     {
@@ -109,10 +101,10 @@ TEST_F (HostAudio, PlayingTransportRunsPassesFromSilence)
             EXPECT_EQ (out.getSample (channel, start), 0.0f) << "channel " << channel << " sample " << start;
 
     // Once the 441-sample fade-in is done, the left side follows the level curve,
-    // which starts from the depth of -16 dB at "vol" 50.
-    const auto level = juce::Decibels::decibelsToGain ((1.0f - 441.0f / 5512.5f) * -16.0f);
-    EXPECT_NEAR (out.getSample (0, 441), softClip (clippedHalf * level), 1.0e-6f);
-    EXPECT_NEAR (out.getSample (0, 11025 + 441), out.getSample (0, 441), 1.0e-6f);
+    // which starts from the depth of -16 dB (0.158) at "vol" 50 and is at -14.7 dB by
+    // then: 0.5 plays as 0.1884, the same in every pass.
+    EXPECT_NEAR (out.getSample (0, 441), 0.188386574f, 1.0e-6f);
+    EXPECT_NEAR (out.getSample (0, 11025 + 441), 0.188386574f, 1.0e-6f);
 }
 
 // With "vol" at 100 the level stays flat, so the sweep shows alone: one side is
@@ -135,12 +127,12 @@ TEST_F (HostAudio, SweepDirectionFollowsTheAngle)
         setParameters ({ { angle, c.angleValue }, { vol, 1.0f } });
         const auto out = playHalf (11025);
 
-        const auto rise = 2000.0f / 5512.5f;
-        EXPECT_NEAR (out.getSample (c.firstHalfSwept, 2000), softClip (clippedHalf * rise), 1.0e-6f);
+        // 2000 samples into the 5512.5 of the first half, the swept side plays 0.5 as
+        // 0.3664 where the other plays it as when stopped; 8000 samples in, 0.5391.
+        EXPECT_NEAR (out.getSample (c.firstHalfSwept, 2000), 0.366390198f, 1.0e-6f);
         EXPECT_EQ (out.getSample (1 - c.firstHalfSwept, 2000), stoppedHalf);
 
-        const auto fall = 1.0f - (8000.0f - 5512.5f) / 5512.5f;
-        EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), softClip (clippedHalf * fall), 1.0e-6f);
+        EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), 0.539052963f, 1.0e-6f);
         EXPECT_EQ (out.getSample (1 - c.secondHalfSwept, 8000), stoppedHalf);
 
         playHead.isPlaying = false;

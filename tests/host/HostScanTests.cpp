@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 
 TEST (HostScan, BundleHoldsOneEffectUnderItsIdentity)
 {
@@ -113,7 +111,7 @@ TEST (HostScan, ParametersInLayoutOrder)
     } expected[] = {
         { "Angle", "92960979", 45.0f / 360.0f, continuous, "0", "360", "45" },
         { "Speed BPM", "16272408", 10.0f / 21.0f, 22, "1/64 T", "8 BARS", "1/8" },
-        { "Speed Free", "504565587", std::pow (800.0f / 9800.0f, 0.4f), continuous, "200", "10000", "1000" },
+        { "Speed Free", "504565587", 0.367067188f, continuous, "200", "10000", "1000" },
         { "Speed Sync", "504959874", 1.0f, 2, "Off", "On", "On" },
         { "Vol", "116947", 0.5f, continuous, "0.00", "100.00", "50.00" },
         { "Pitch", "106677056", 0.5f, continuous, "0.00", "100.00", "50.00" },

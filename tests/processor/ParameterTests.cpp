@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <thread>
 
 namespace
@@ -84,13 +83,22 @@ TEST (Parameters, DivisionChoicesInIndexOrder)
     EXPECT_EQ (choice->getCurrentChoiceName(), "1/8");
 }
 
+// What the host's 0 to 1 range covers: its first half reaches only 1932 ms, a
+// quarter of the way 506 ms, as the host's own value texts show.
 TEST (Parameters, FreeSpeedSkewSpreadsShortTimes)
 {
     WendrelAudioProcessor processor;
     auto* parameter = processor.apvts.getParameter (Parameters::speedFreeId);
 
-    for (auto ms : { 200.0f, 500.0f, 1000.0f, 4321.0f, 10000.0f })
-        EXPECT_NEAR (parameter->convertTo0to1 (ms), std::pow ((ms - 200.0f) / 9800.0f, 0.4f), 1.0e-6f) << ms << " ms";
+    struct Case { float normalised; const char* text; };
+
+    for (const auto& c : { Case { 0.0f, "200" }, Case { 0.25f, "506" }, Case { 0.5f, "1932" },
+                           Case { 0.75f, "4974" }, Case { 1.0f, "10000" } })
+        EXPECT_EQ (parameter->getText (c.normalised, 100), c.text) << c.normalised;
+
+    EXPECT_EQ (parameter->convertTo0to1 (200.0f), 0.0f);
+    EXPECT_FLOAT_EQ (parameter->convertTo0to1 (1000.0f), 0.367067188f); // the default, as the host reads it
+    EXPECT_EQ (parameter->convertTo0to1 (10000.0f), 1.0f);
 }
 
 TEST (Parameters, EngineHoldsItsOwnSettingsUntilTheFirstUpdate)

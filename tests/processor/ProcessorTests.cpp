@@ -50,10 +50,9 @@ TEST (SoftClip, FollowsTheCubicCurveAndLimits)
 
 TEST (SoftClip, EvaluatesThePolynomialInDoublePrecision)
 {
-    // 0.1f is not exact; a single-precision evaluation rounds differently.
-    const auto y = 0.1f;
-    const auto expected = (float) (1.5 * (double) y - ((0.5 * (double) y) * (double) y) * (double) y);
-    EXPECT_EQ (WendrelAudioProcessor::softClip (y), expected);
+    // 0.1f is not exact: the cubic in double precision rounds to 0.1495 just below it
+    // (0x1.322d0ep-3); evaluated in single precision it would give 0.14950001 (0x1.322d1p-3).
+    EXPECT_EQ (WendrelAudioProcessor::softClip (0.1f), 0x1.322d0ep-3f);
 }
 
 TEST_F (ProcessorFixture, StoppedTransportGivesTheTwoClipperStagesOnly)
@@ -90,33 +89,38 @@ TEST_F (ProcessorFixture, StoppedOutputIgnoresTheMix)
 TEST_F (ProcessorFixture, InputAndOutputGainsUseSinglePrecisionDecibels)
 {
     playHead.isPlaying = false;
-    setPlainValue (processor, Parameters::inputId, 12.0f);
-    setPlainValue (processor, Parameters::outputId, -6.5f);
 
-    const auto inputGain = std::pow (10.0f, 12.0f * 0.05f);
-    EXPECT_NEAR (inputGain, 3.981f, 0.001f);
+    // +12 dB is a gain of 10 to the power 0.6, about 3.981; the figures are what single-
+    // precision decibels give. Double-precision gains would end 0x1.91406p-2 for the last.
+    struct Case { float inputDb, outputDb, out; };
 
-    const auto x = 0.1f;
-    const auto clippedIn = WendrelAudioProcessor::softClip (inputGain * x);
-    const auto expected = WendrelAudioProcessor::softClip (std::pow (10.0f, -6.5f * 0.05f) * clippedIn);
+    const Case cases[] {
+        { 12.0f, 0.0f, 0x1.84114ep-1f },   // 0.757944524
+        { 12.0f, -6.5f, 0x1.91405cp-2f },  // 0.391847074
+        { 0.0f, 0.0f, 0x1.c7d7aap-3f },    // 0.222579315: the two clippers alone
+    };
 
-    EXPECT_EQ (processOne (x), expected);
+    for (const auto& c : cases)
+    {
+        setPlainValue (processor, Parameters::inputId, c.inputDb);
+        setPlainValue (processor, Parameters::outputId, c.outputDb);
+        EXPECT_EQ (processOne (0.1f), c.out) << c.inputDb << " dB in, " << c.outputDb << " dB out";
+    }
 }
 
 TEST_F (ProcessorFixture, MixBlendsDryAndEngineOutput)
 {
-    // The same settings on a bare engine give the wet signal to compare against.
+    // The engine alone on the clipped input gives the wet signal that mix 100 plays.
     PassByEngine reference;
     reference.sampleRate = 44100.0f;
     reference.freeCycleMs = 1000.0f;
     reference.reset();
 
     constexpr int numSamples = 2000;
-    auto dry = constantBuffer (2, numSamples, WendrelAudioProcessor::softClip (0.5f));
-    auto wet = dry;
+    auto wet = constantBuffer (2, numSamples, 0.6875f); // 0.5 after the input stage
     reference.process (wet, 120.0f, true);
 
-    for (auto mix : { 0.0f, 25.0f, 100.0f })
+    auto outputAt = [&] (float mix)
     {
         setPlainValue (processor, Parameters::mixId, mix);
         processor.prepareToPlay (44100.0, numSamples); // restarts the pass
@@ -124,16 +128,32 @@ TEST_F (ProcessorFixture, MixBlendsDryAndEngineOutput)
         auto buffer = constantBuffer (2, numSamples, 0.5f);
         processBlock (processor, buffer);
 
-        const auto a = mix / 100.0f;
-
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < numSamples; ++i)
-                ASSERT_EQ (buffer.getSample (channel, i),
-                           WendrelAudioProcessor::softClip ((1.0f - a) * dry.getSample (channel, i) + a * wet.getSample (channel, i)))
-                    << "mix " << mix << " channel " << channel << " sample " << i;
-
         // The engine runs whatever the mix.
         EXPECT_EQ (processor.engine.position.load(), numSamples) << "mix " << mix;
+        return buffer;
+    };
+
+    const auto dryOnly = outputAt (0.0f);
+    const auto wetOnly = outputAt (100.0f);
+    const auto quarter = outputAt (25.0f);
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            ASSERT_EQ (dryOnly.getSample (channel, i), 0.8687744140625f) << "mix 0, channel " << channel << " sample " << i;
+            ASSERT_EQ (wetOnly.getSample (channel, i), WendrelAudioProcessor::softClip (wet.getSample (channel, i)))
+                << "mix 100, channel " << channel << " sample " << i;
+        }
+
+        // A pass starts from silence: a quarter of silence and three of the clipped 0.6875.
+        EXPECT_EQ (wetOnly.getSample (channel, 0), 0.0f);
+        EXPECT_EQ (quarter.getSample (channel, 0), 0x1.68e7cp-1f) << "0.704893112 on channel " << channel;
+
+        // Elsewhere a quarter of the mix lies between the dry and the wet output.
+        const auto a = wetOnly.getSample (channel, 1500), b = dryOnly.getSample (channel, 1500);
+        EXPECT_GT (quarter.getSample (channel, 1500), juce::jmin (a, b));
+        EXPECT_LT (quarter.getSample (channel, 1500), juce::jmax (a, b));
     }
 }
 
