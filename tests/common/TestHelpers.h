@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusLayouts.h"
 #include "PluginProcessor.h"
 #include "TestPlayHead.h"
 #include "TestSignals.h"

@@ -76,9 +76,7 @@ TEST (HostScan, BusLayoutsThatTheModuleAccepts)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
+        const auto layout = mainBuses (c.in, c.out);
         EXPECT_EQ (instance->setBusesLayout (layout), c.accepted);
 
         if (c.accepted)

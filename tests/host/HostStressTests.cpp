@@ -75,15 +75,6 @@ namespace
             if (parameter != instance.getBypassParameter() && random.nextInt (3) == 0)
                 parameter->setValueNotifyingHost (random.nextFloat());
     }
-
-    juce::AudioProcessor::BusesLayout layoutFor (int channels)
-    {
-        const auto set = juce::AudioChannelSet::canonicalChannelSet (channels);
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (set);
-        layout.outputBuses.add (set);
-        return layout;
-    }
 }
 
 TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
@@ -101,7 +92,7 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
 
             const auto instance = host.createInstance (sampleRate, preparedBlockSizes[0]);
             ASSERT_NE (instance, nullptr);
-            ASSERT_TRUE (instance->setBusesLayout (layoutFor (channels)));
+            ASSERT_TRUE (instance->setBusesLayout (mainBuses (channels)));
 
             TestPlayHead playHead;
             instance->setPlayHead (&playHead);

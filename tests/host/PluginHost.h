@@ -4,6 +4,7 @@
 // drives it with a transport that the test controls. Everything here runs on the
 // main thread, which is the message thread of the test programs.
 
+#include "BusLayouts.h"
 #include "TestPlayHead.h"
 #include "TestSignals.h"
 

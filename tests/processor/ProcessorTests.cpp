@@ -198,10 +198,7 @@ TEST_F (ProcessorFixture, EmptyBlocksAreHarmless)
 
 TEST_F (ProcessorFixture, MonoLayoutProcessesOneChannel)
 {
-    juce::AudioProcessor::BusesLayout mono;
-    mono.inputBuses.add (juce::AudioChannelSet::mono());
-    mono.outputBuses.add (juce::AudioChannelSet::mono());
-    ASSERT_TRUE (processor.setBusesLayout (mono));
+    ASSERT_TRUE (processor.setBusesLayout (mainBuses (1)));
     processor.prepareToPlay (44100.0, 512);
 
     playHead.isPlaying = false;
@@ -233,10 +230,7 @@ TEST (ProcessorAnswers, BusLayoutRule)
 
     for (const auto& c : cases)
     {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
-        EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.accepted) << c.name;
+        EXPECT_EQ (processor.checkBusesLayoutSupported (mainBuses (c.in, c.out)), c.accepted) << c.name;
     }
 }
 

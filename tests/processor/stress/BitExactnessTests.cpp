@@ -49,10 +49,7 @@ TEST (BitExactness, ProcessorMatchesThePlainSignalPath)
 
         if (scenario.channels == 1)
         {
-            juce::AudioProcessor::BusesLayout mono;
-            mono.inputBuses.add (juce::AudioChannelSet::mono());
-            mono.outputBuses.add (juce::AudioChannelSet::mono());
-            ASSERT_TRUE (processor.setBusesLayout (mono)) << scenario.name;
+            ASSERT_TRUE (processor.setBusesLayout (mainBuses (1))) << scenario.name;
         }
 
         setPlainValue (processor, Parameters::volId, scenario.vol);

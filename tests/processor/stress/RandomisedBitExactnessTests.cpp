@@ -111,10 +111,7 @@ TEST_P (RandomisedBitExactness, ProcessorMatchesThePlainSignalPath)
 
     if (s.channels == 1)
     {
-        juce::AudioProcessor::BusesLayout mono;
-        mono.inputBuses.add (juce::AudioChannelSet::mono());
-        mono.outputBuses.add (juce::AudioChannelSet::mono());
-        ASSERT_TRUE (processor.setBusesLayout (mono));
+        ASSERT_TRUE (processor.setBusesLayout (mainBuses (1)));
     }
 
     setPlainValue (processor, Parameters::speedSyncId, s.sync ? 1.0f : 0.0f);
