@@ -8,10 +8,14 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // Sets a parameter from its plain value, as the host or the editor would.
+inline void setPlainValue (juce::RangedAudioParameter& parameter, float value)
+{
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
 inline void setPlainValue (WendrelAudioProcessor& processor, const juce::String& id, float value)
 {
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    setPlainValue (*processor.apvts.getParameter (id), value);
 }
 
 inline float plainValue (const WendrelAudioProcessor& processor, const juce::String& id)

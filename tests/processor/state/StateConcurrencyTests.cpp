@@ -34,7 +34,7 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
                                 if (step == 0)
                                     ++restarts;
 
-                                setPlainValue (processor, Parameters::volId, (float) step * 0.01f);
+                                setPlainValue (*vol, (float) step * 0.01f);
                                 lastStepSet = step;
 
                                 if (step == 0)
