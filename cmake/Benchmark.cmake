@@ -12,7 +12,7 @@ if(NOT WENDREL_SANITIZER)
         OUTPUT_NAME bench)
     target_sources(bench PRIVATE bench/ProcessBlockBenchmark.cpp ${WENDREL_SOURCES})
     wendrel_enable_warnings(bench/ProcessBlockBenchmark.cpp)
-    target_include_directories(bench PRIVATE ${WENDREL_INCLUDE_DIRECTORIES} ${CMAKE_SOURCE_DIR}/tests)
+    target_include_directories(bench PRIVATE ${WENDREL_INCLUDE_DIRECTORIES} ${CMAKE_SOURCE_DIR}/tests/common)
     target_compile_definitions(bench PRIVATE
         ${WENDREL_COMPILE_DEFINITIONS}
         JUCE_PLUGINHOST_VST3=1
