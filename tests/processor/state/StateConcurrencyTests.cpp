@@ -44,11 +44,16 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
 
     auto stepOf = [] (float plainValue) { return (int) std::lround (plainValue * 100.0f); };
 
+    // Restores go on until the raiser, too, has made as many steps, so that a loaded
+    // machine that starves one of the two threads cannot leave the race untried.
     constexpr int numRestores = 10000;
-    int olderValues = 0, checkedRestores = 0;
-    const auto stepsAtStart = restarts.load() / 2 * (lastStep + 1) + lastStepSet.load();
+    int olderValues = 0, checkedRestores = 0, restoresDone = 0;
+    auto stepsDone = [&, start = restarts.load() / 2 * (lastStep + 1) + lastStepSet.load()]
+    {
+        return restarts.load() / 2 * (lastStep + 1) + lastStepSet.load() - start;
+    };
 
-    for (int i = 0; i < numRestores; ++i)
+    for (; restoresDone < numRestores || (stepsDone() < numRestores && restoresDone < 100 * numRestores); ++restoresDone)
     {
         StateTest::restore (processor, onlyAngle);
 
@@ -66,12 +71,12 @@ TEST (StateConcurrency, RestoreKeepsTheLatestValueOfEveryParameterItDoesNotName)
             ++olderValues;
     }
 
-    const auto stepsAtEnd = restarts.load() / 2 * (lastStep + 1) + lastStepSet.load();
+    const auto raiserSteps = stepsDone();
     stop = true;
     raiser.join();
 
     EXPECT_EQ (olderValues, 0) << "of " << checkedRestores << " restores checked";
-    EXPECT_GT (checkedRestores, numRestores / 2);
-    EXPECT_GT (stepsAtEnd - stepsAtStart, numRestores) << "the raiser hardly ran during the restores";
+    EXPECT_GT (checkedRestores, restoresDone / 2);
+    EXPECT_GE (raiserSteps, numRestores) << "the raiser hardly ran during the restores";
     EXPECT_EQ (plainValue (processor, Parameters::angleId), 300.0f);
 }
