@@ -1,18 +1,29 @@
-# The `bench` target: Google Benchmark of processBlock against a plain gain loop.
-# Not built by default and not a test: `cmake --build build --target bench`, then
-# run build/bench/bench (a Release build gives the meaningful figures).
-find_package(benchmark CONFIG QUIET)
-
-if(benchmark_FOUND AND NOT WENDREL_SANITIZER)
-    add_executable(bench EXCLUDE_FROM_ALL bench/ProcessBlockBenchmark.cpp)
-    set_target_properties(bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-    target_include_directories(bench PRIVATE
-        ${CMAKE_SOURCE_DIR}/Source
-        ${CMAKE_SOURCE_DIR}/tests
-        $<TARGET_PROPERTY:Wendrel,INCLUDE_DIRECTORIES>)
-    target_compile_definitions(bench PRIVATE $<TARGET_PROPERTY:Wendrel,COMPILE_DEFINITIONS>)
-    target_compile_options(bench PRIVATE ${WENDREL_WARNING_FLAGS})
-    target_link_libraries(bench PRIVATE Wendrel benchmark::benchmark)
+# The `bench` target: processBlock timed beside TAP AutoPanner (a LADSPA auto-panner
+# from Debian's tap-plugins, installed by scripts/setup.sh) and beside the built VST3
+# bundle, which it loads through JUCE's VST3 hosting. The program compiles the plug-in's
+# sources itself, because the hosting needs JUCE built with JUCE_PLUGINHOST_VST3.
+# Not built by default and not a test: `cmake --build build --target bench`, then run
+# build/bench/bench (a Release build gives the meaningful figures).
+if(NOT WENDREL_SANITIZER)
+    juce_add_console_app(bench PRODUCT_NAME "Wendrel Benchmark")
+    set_target_properties(bench PROPERTIES
+        EXCLUDE_FROM_ALL TRUE
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+        OUTPUT_NAME bench)
+    target_sources(bench PRIVATE bench/ProcessBlockBenchmark.cpp ${WENDREL_SOURCES})
+    wendrel_enable_warnings(bench/ProcessBlockBenchmark.cpp)
+    target_include_directories(bench PRIVATE ${WENDREL_INCLUDE_DIRECTORIES} ${CMAKE_SOURCE_DIR}/tests/common)
+    target_compile_definitions(bench PRIVATE
+        ${WENDREL_COMPILE_DEFINITIONS}
+        JUCE_PLUGINHOST_VST3=1
+        "WENDREL_VST3_BUNDLE_PATH=\"${WENDREL_VST3_BUNDLE}\"")
+    target_link_libraries(bench PRIVATE
+        WendrelBinaryData
+        ${WENDREL_JUCE_MODULES}
+        PkgConfig::WENDREL_CODECS
+        juce::juce_recommended_config_flags
+        ${CMAKE_DL_LIBS})
+    add_dependencies(bench Wendrel_VST3)
 endif()
 
 # The `editor_cost` tool: what the built editor costs in a real window, hosted through

@@ -76,7 +76,3 @@ set_target_properties(Wendrel_AAX PROPERTIES
     SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${WENDREL_AAX_BUNDLE}/Contents/${CMAKE_SYSTEM_PROCESSOR}-linux"
     LINK_DEPENDS ${WENDREL_AAX_EXPORTS_MAP})
-
-if(WENDREL_BUILD_TESTS)
-    include(${CMAKE_SOURCE_DIR}/tests/aax/AAXHostTests.cmake)
-endif()

@@ -1,22 +1,25 @@
-# The plug-in's own sources, shared by every format's build.
+# The plug-in's own sources, shared by every format's build: the processor and its
+# engine, and the editor, each in a folder of its own.
 set(WENDREL_SOURCES
-    ${CMAKE_SOURCE_DIR}/Source/GainStages.cpp
-    ${CMAKE_SOURCE_DIR}/Source/Parameters.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PassByEngine.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PluginProcessor.cpp
-    ${CMAKE_SOURCE_DIR}/Source/SavedState.cpp
-    ${CMAKE_SOURCE_DIR}/Source/RestoreGuard.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PluginEditor.cpp
-    ${CMAKE_SOURCE_DIR}/Source/EditorControls.cpp
-    ${CMAKE_SOURCE_DIR}/Source/EditorCaptionHandlers.cpp
-    ${CMAKE_SOURCE_DIR}/Source/CaptionLabel.cpp
-    ${CMAKE_SOURCE_DIR}/Source/EditorValueTexts.cpp
-    ${CMAKE_SOURCE_DIR}/Source/EditorLookAndFeels.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PassLine.cpp
-    ${CMAKE_SOURCE_DIR}/Source/RepaintTimer.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PeerOnScreen.cpp
-    ${CMAKE_SOURCE_DIR}/Source/ScaledSkin.cpp
-    ${CMAKE_SOURCE_DIR}/Source/PassLineRepaints.cpp)
+    ${CMAKE_SOURCE_DIR}/Source/Processor/GainStages.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/PassKernels.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/Parameters.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/PassByEngine.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/PluginProcessor.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/EngineSettings.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/SavedState.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/RestoreGuard.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/PluginEditor.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/EditorControls.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionHandlers.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionLabel.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/ValueTexts.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/EditorLookAndFeels.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/PassLine.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/RepaintTimer.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/PeerOnScreen.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/ScaledSkin.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/PassLineRepaints.cpp)
 
 # Settings every build of the plug-in shares, whatever the format.
 set(WENDREL_COMPILE_DEFINITIONS
@@ -31,3 +34,9 @@ set(WENDREL_JUCE_MODULES
     juce::juce_audio_processors
     juce::juce_dsp
     juce::juce_gui_extra)
+
+# Every target that builds against the plug-in's code finds its headers by name alone.
+set(WENDREL_INCLUDE_DIRECTORIES
+    ${CMAKE_SOURCE_DIR}/Source
+    ${CMAKE_SOURCE_DIR}/Source/Processor
+    ${CMAKE_SOURCE_DIR}/Source/Editor)

@@ -1,9 +1,9 @@
-# The VST3 module: JUCE's wrapper around the shared processor and editor.
+# The VST3 module: JUCE's wrapper around the shared processor and editor. Its version
+# is the project's.
 include(PluginSources)
 
 juce_add_plugin(Wendrel
     PRODUCT_NAME "Wendrel"
-    VERSION 1.3.0
     COMPANY_NAME "Tremmik"
     COMPANY_WEBSITE "https://www.tremmik.com"
     COMPANY_EMAIL "support@tremmik.com"
@@ -22,6 +22,7 @@ juce_add_plugin(Wendrel
 target_sources(Wendrel PRIVATE ${WENDREL_SOURCES})
 wendrel_enable_warnings(${WENDREL_SOURCES})
 
+target_include_directories(Wendrel PUBLIC ${WENDREL_INCLUDE_DIRECTORIES})
 target_compile_definitions(Wendrel PUBLIC ${WENDREL_COMPILE_DEFINITIONS})
 
 target_link_libraries(Wendrel

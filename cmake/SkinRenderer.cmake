@@ -13,7 +13,7 @@ juce_add_console_app(WendrelSkinRenderer PRODUCT_NAME "WendrelSkinRenderer")
 set_target_properties(WendrelSkinRenderer PROPERTIES EXCLUDE_FROM_ALL TRUE)
 
 target_sources(WendrelSkinRenderer PRIVATE ${WENDREL_SKIN_RENDERER_SOURCES})
-target_include_directories(WendrelSkinRenderer PRIVATE ${CMAKE_SOURCE_DIR}/Source)
+target_include_directories(WendrelSkinRenderer PRIVATE ${CMAKE_SOURCE_DIR}/Source/Editor)
 wendrel_enable_warnings(${WENDREL_SKIN_RENDERER_SOURCES})
 
 target_compile_definitions(WendrelSkinRenderer PRIVATE
@@ -25,14 +25,3 @@ target_link_libraries(WendrelSkinRenderer PRIVATE
     juce::juce_graphics
     juce::juce_events
     juce::juce_recommended_config_flags)
-
-# The committed skin is checked in the default build, without building the renderer.
-if(WENDREL_BUILD_TESTS)
-    wendrel_add_test_executable(wendrel_skin_tests
-        tests/TestMain.cpp
-        tests/SkinImageTests.cpp)
-    target_include_directories(wendrel_skin_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/SkinRenderer)
-    target_compile_definitions(wendrel_skin_tests PRIVATE
-        WENDREL_SKIN_FILE="${CMAKE_SOURCE_DIR}/Resources/Wendrel Skin.png")
-    gtest_discover_tests(wendrel_skin_tests DISCOVERY_TIMEOUT 60)
-endif()

@@ -11,8 +11,8 @@ packages=(
     libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libasound2-dev ladspa-sdk
     libflac-dev libvorbis-dev libogg-dev
-    libgtest-dev libbenchmark-dev
-    ardour
+    libgtest-dev
+    ardour tap-plugins
     xvfb openbox xdotool imagemagick
 
 )

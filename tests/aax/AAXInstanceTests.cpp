@@ -1,7 +1,7 @@
 #include "AAXModule.h"
 #include "Parameters.h"
-#include "PluginProcessor.h"
 #include "RecordingHost.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +24,6 @@ namespace
         AAX_StemFormat format = AAX_StemFormat::stereo;
         double tempo = 97.0;
         bool playing = true;
-    };
-
-    // The same transport as the host context, for the processor that the instance is compared with.
-    struct ContextPlayHead final : public juce::AudioPlayHead
-    {
-        explicit ContextPlayHead (const HostContext& c) : context (c) {}
-
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo position;
-            position.setBpm (context.tempo);
-            position.setIsPlaying (context.playing);
-            return position;
-        }
-
-        const HostContext& context;
     };
 
     // The module, registered with a recording host whose descriptors stay alive for the test.
@@ -128,10 +112,7 @@ namespace
         WendrelAudioProcessor source;
 
         for (const auto& [id, value] : settings)
-        {
-            auto* parameter = source.apvts.getParameter (id);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
+            setPlainValue (source, id, value);
 
         juce::MemoryBlock state;
         source.getStateInformation (state);
@@ -209,7 +190,9 @@ TEST (AAXInstance, ProcessesThroughTheRegisteredProceduresExactlyAsTheProcessor)
         ProcessingContext processing (registration.component (c.format), *instance, numChannels);
 
         WendrelAudioProcessor reference;
-        ContextPlayHead playHead (context);
+        TestPlayHead playHead; // the host context's transport
+        playHead.bpm = context.tempo;
+        playHead.isPlaying = context.playing;
         ASSERT_TRUE (reference.setBusesLayout ({ { c.channels }, { c.channels } }));
         reference.setPlayHead (&playHead);
         reference.setStateInformation (state.getData(), (int) state.getSize());

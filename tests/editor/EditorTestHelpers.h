@@ -1,30 +1,12 @@
 #pragma once
 
+#include "MessageLoop.h"
 #include "PluginEditor.h"
 #include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-
-// JUCE's own step of its message loop (juce_events, Linux). The plug-in is built
-// without modal loops, so MessageManager::runDispatchLoopUntil is not there to call.
-namespace juce
-{
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
-// Delivers messages (timer ticks, async clicks) on this, the message thread, until
-// the time is up or, when given, the condition holds.
-inline void runMessageLoop (int milliseconds, std::function<bool()> done = {})
-{
-    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-
-    while (juce::Time::getMillisecondCounterHiRes() < end && ! (done && done()))
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-}
 
 // The editor keeps its timer and its skin copy private; this is the tests' way in.
 struct EditorPaintTestAccess

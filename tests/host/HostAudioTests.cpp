@@ -14,27 +14,15 @@ namespace
     // The host's parameter indices, in layout order.
     enum Parameter { angle = 0, speedBpm, speedFree, speedSync, vol, pitch, verb, input, mix, output, bypass };
 
-    // 0.5 after the input stage at 0 dB, and its value after the output stage.
-    constexpr float clippedHalf = 0.6875f;
+    // 0.5 after both stages at 0 dB.
     constexpr float stoppedHalf = 0.8687744140625f;
-
-    // The cubic soft clipper the output stage applies, to predict single samples.
-    float softClip (float x)
-    {
-        const auto y = (double) juce::jlimit (-1.0f, 1.0f, x);
-        return juce::jlimit (-1.0f, 1.0f, (float) (1.5 * y - ((0.5 * y) * y) * y));
-    }
 
     struct HostAudio : public ::testing::Test
     {
         void SetUp() override
         {
-            juce::String error;
-            instance = host.createInstance (sampleRate, blockSize, error);
-            ASSERT_NE (instance, nullptr) << error;
-
-            instance->setPlayHead (&playHead);
-            instance->prepareToPlay (sampleRate, blockSize);
+            instance = host.createInstance (sampleRate, blockSize, &playHead);
+            ASSERT_NE (instance, nullptr);
         }
 
         void TearDown() override
@@ -50,10 +38,10 @@ namespace
             for (const auto& [index, value] : normalisedValues)
                 instance->getParameters()[index]->setValueNotifyingHost (value);
 
-            const auto wasPlaying = playHead.playing;
-            playHead.playing = false;
-            render (WendrelHost::constantSignal (2, 32, 0.0f));
-            playHead.playing = wasPlaying;
+            const auto wasPlaying = playHead.isPlaying;
+            playHead.isPlaying = false;
+            render (constantBuffer (2, 32, 0.0f));
+            playHead.isPlaying = wasPlaying;
         }
 
         juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& in)
@@ -63,13 +51,13 @@ namespace
 
         juce::AudioBuffer<float> playHalf (int numSamples)
         {
-            playHead.playing = true;
-            return render (WendrelHost::constantSignal (2, numSamples, 0.5f));
+            playHead.isPlaying = true;
+            return render (constantBuffer (2, numSamples, 0.5f));
         }
 
         WendrelHost::Vst3Host host;
         std::unique_ptr<juce::AudioPluginInstance> instance;
-        WendrelHost::TestPlayHead playHead;
+        TestPlayHead playHead = WendrelHost::stoppedTransport();
     };
 }
 
@@ -113,10 +101,10 @@ TEST_F (HostAudio, PlayingTransportRunsPassesFromSilence)
             EXPECT_EQ (out.getSample (channel, start), 0.0f) << "channel " << channel << " sample " << start;
 
     // Once the 441-sample fade-in is done, the left side follows the level curve,
-    // which starts from the depth of -16 dB at "vol" 50.
-    const auto level = juce::Decibels::decibelsToGain ((1.0f - 441.0f / 5512.5f) * -16.0f);
-    EXPECT_NEAR (out.getSample (0, 441), softClip (clippedHalf * level), 1.0e-6f);
-    EXPECT_NEAR (out.getSample (0, 11025 + 441), out.getSample (0, 441), 1.0e-6f);
+    // which starts from the depth of -16 dB (0.158) at "vol" 50 and is at -14.7 dB by
+    // then: 0.5 plays as 0.1884, the same in every pass.
+    EXPECT_NEAR (out.getSample (0, 441), 0.188386574f, 1.0e-6f);
+    EXPECT_NEAR (out.getSample (0, 11025 + 441), 0.188386574f, 1.0e-6f);
 }
 
 // With "vol" at 100 the level stays flat, so the sweep shows alone: one side is
@@ -139,54 +127,78 @@ TEST_F (HostAudio, SweepDirectionFollowsTheAngle)
         setParameters ({ { angle, c.angleValue }, { vol, 1.0f } });
         const auto out = playHalf (11025);
 
-        const auto rise = 2000.0f / 5512.5f;
-        EXPECT_NEAR (out.getSample (c.firstHalfSwept, 2000), softClip (clippedHalf * rise), 1.0e-6f);
+        // 2000 samples into the 5512.5 of the first half, the swept side plays 0.5 as
+        // 0.3664 where the other plays it as when stopped; 8000 samples in, 0.5391.
+        EXPECT_NEAR (out.getSample (c.firstHalfSwept, 2000), 0.366390198f, 1.0e-6f);
         EXPECT_EQ (out.getSample (1 - c.firstHalfSwept, 2000), stoppedHalf);
 
-        const auto fall = 1.0f - (8000.0f - 5512.5f) / 5512.5f;
-        EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), softClip (clippedHalf * fall), 1.0e-6f);
+        EXPECT_NEAR (out.getSample (c.secondHalfSwept, 8000), 0.539052963f, 1.0e-6f);
         EXPECT_EQ (out.getSample (1 - c.secondHalfSwept, 8000), stoppedHalf);
 
-        playHead.playing = false;
+        playHead.isPlaying = false;
     }
 }
 
-// The host's tempo reaches the engine through the play head: the first pass keeps
-// the tempo taken over before (120), the next passes follow the host.
+// Where each pass begins: with a steady input, the left side is silent on the
+// first sample of a pass (its fade-in starts at 0) and nowhere else.
+std::vector<int> passStarts (const juce::AudioBuffer<float>& out)
+{
+    std::vector<int> starts;
+
+    for (int i = 0; i < out.getNumSamples(); ++i)
+        if (out.getSample (0, i) == 0.0f)
+            starts.push_back (i);
+
+    return starts;
+}
+
+// The host's tempo reaches the engine through the play head. A pass that has not
+// begun yet plays at the host's tempo, the first after play included; a pass under
+// way keeps its length and the next one follows the new tempo.
 TEST_F (HostAudio, PassLengthFollowsTheHostTempo)
 {
+    struct Step { std::optional<double> bpm; bool playing; int samples; };
+
     const struct
     {
         const char* name;
-        std::optional<double> bpm;
-        std::vector<int> passStarts;
-        int notAStart;
+        double sampleRate;
+        float division; // normalised: index / 21
+        std::vector<Step> steps;
+        std::vector<int> passStartsInLastStep;
     } cases[] = {
-        { "90 beats per minute", 90.0, { 0, 11025, 11025 + 14700, 11025 + 2 * 14700 }, 22050 },
-        { "no tempo reported", std::nullopt, { 0, 11025, 22050, 33075 }, 25725 },
+        { "fresh at 90, 1/4, 48 kHz", 48000.0, 13.0f / 21.0f,
+          { { 90.0, true, 3 * 32000 + 10 } }, { 0, 32000, 64000, 96000 } },
+        { "1 BAR at 90, 48 kHz", 48000.0, 18.0f / 21.0f,
+          { { 90.0, true, 128000 + 10 } }, { 0, 128000 } },
+        { "no tempo reported", 44100.0, 10.0f / 21.0f,
+          { { std::nullopt, true, 3 * 11025 + 10 } }, { 0, 11025, 22050, 33075 } },
+        { "1/8 at 120, stop, 137, play", 44100.0, 10.0f / 21.0f,
+          { { 120.0, true, 3000 }, { 120.0, false, 512 }, { 137.0, true, 2 * 9656 + 10 } }, { 0, 9656, 19312 } },
+        { "90 in the middle of a 120 pass", 44100.0, 10.0f / 21.0f,
+          { { 120.0, true, 5000 }, { 90.0, true, 11025 - 5000 + 2 * 14700 + 10 } }, { 11025 - 5000, 11025 - 5000 + 14700, 11025 - 5000 + 2 * 14700 } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         // A fresh instance: the engine remembers the tempo it took over last.
-        juce::String error;
-        instance = host.createInstance (sampleRate, blockSize, error);
-        ASSERT_NE (instance, nullptr) << error;
-        instance->setPlayHead (&playHead);
-        instance->prepareToPlay (sampleRate, blockSize);
+        playHead.isPlaying = false;
+        instance = host.createInstance (c.sampleRate, blockSize, &playHead);
+        ASSERT_NE (instance, nullptr);
+        setParameters ({ { speedBpm, c.division } });
 
-        playHead.bpm = c.bpm;
-        const auto out = playHalf (c.passStarts.back() + 10);
+        juce::AudioBuffer<float> out;
 
-        for (const auto start : c.passStarts)
+        for (const auto& step : c.steps)
         {
-            EXPECT_EQ (out.getSample (0, start), 0.0f) << "sample " << start;
-            EXPECT_NE (out.getSample (0, start + 1), 0.0f) << "sample " << start + 1;
+            playHead.bpm = step.bpm;
+            playHead.isPlaying = step.playing;
+            out = render (constantBuffer (2, step.samples, 0.5f));
         }
 
-        EXPECT_NE (out.getSample (0, c.notAStart), 0.0f);
-        playHead.playing = false;
+        EXPECT_EQ (passStarts (out), c.passStartsInLastStep);
+        playHead.isPlaying = false;
         instance->releaseResources();
     }
 }
@@ -195,8 +207,8 @@ TEST_F (HostAudio, StoppingRestartsThePass)
 {
     playHalf (3000);
 
-    playHead.playing = false;
-    const auto stopped = render (WendrelHost::constantSignal (2, blockSize, 0.5f));
+    playHead.isPlaying = false;
+    const auto stopped = render (constantBuffer (2, blockSize, 0.5f));
     EXPECT_EQ (stopped.getSample (0, 0), stoppedHalf);
     EXPECT_EQ (stopped.getSample (1, blockSize - 1), stoppedHalf);
 
@@ -214,8 +226,8 @@ TEST_F (HostAudio, BypassPassesTheInputThrough)
     for (const auto playing : { false, true })
     {
         SCOPED_TRACE (playing ? "playing" : "stopped");
-        playHead.playing = playing;
-        const auto out = render (WendrelHost::constantSignal (2, 2 * blockSize, 0.5f));
+        playHead.isPlaying = playing;
+        const auto out = render (constantBuffer (2, 2 * blockSize, 0.5f));
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < out.getNumSamples(); ++i)
@@ -223,6 +235,6 @@ TEST_F (HostAudio, BypassPassesTheInputThrough)
     }
 
     setParameters ({ { bypass, 0.0f } });
-    playHead.playing = false;
-    EXPECT_EQ (render (WendrelHost::constantSignal (2, 8, 0.5f)).getSample (0, 7), stoppedHalf);
+    playHead.isPlaying = false;
+    EXPECT_EQ (render (constantBuffer (2, 8, 0.5f)).getSample (0, 7), stoppedHalf);
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 TEST (HostScan, BundleHoldsOneEffectUnderItsIdentity)
 {
@@ -32,9 +31,8 @@ TEST (HostScan, BundleHoldsOneEffectUnderItsIdentity)
 TEST (HostScan, InstanceAnswersAsAnAudioEffect)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     EXPECT_EQ (instance->getName(), "Wendrel");
     EXPECT_FALSE (instance->acceptsMidi());
@@ -59,9 +57,8 @@ TEST (HostScan, InstanceAnswersAsAnAudioEffect)
 TEST (HostScan, BusLayoutsThatTheModuleAccepts)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     const struct
     {
@@ -79,9 +76,7 @@ TEST (HostScan, BusLayoutsThatTheModuleAccepts)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
+        const auto layout = mainBuses (c.in, c.out);
         EXPECT_EQ (instance->setBusesLayout (layout), c.accepted);
 
         if (c.accepted)
@@ -97,9 +92,8 @@ TEST (HostScan, BusLayoutsThatTheModuleAccepts)
 TEST (HostScan, ParametersInLayoutOrder)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     constexpr auto continuous = 0x7fffffff;
 
@@ -115,7 +109,7 @@ TEST (HostScan, ParametersInLayoutOrder)
     } expected[] = {
         { "Angle", "92960979", 45.0f / 360.0f, continuous, "0", "360", "45" },
         { "Speed BPM", "16272408", 10.0f / 21.0f, 22, "1/64 T", "8 BARS", "1/8" },
-        { "Speed Free", "504565587", std::pow (800.0f / 9800.0f, 0.4f), continuous, "200", "10000", "1000" },
+        { "Speed Free", "504565587", 0.367067188f, continuous, "200", "10000", "1000" },
         { "Speed Sync", "504959874", 1.0f, 2, "Off", "On", "On" },
         { "Vol", "116947", 0.5f, continuous, "0.00", "100.00", "50.00" },
         { "Pitch", "106677056", 0.5f, continuous, "0.00", "100.00", "50.00" },
@@ -154,9 +148,8 @@ TEST (HostScan, ParametersInLayoutOrder)
 TEST (HostScan, DivisionNamesAsTheHostShowsThem)
 {
     WendrelHost::Vst3Host host;
-    juce::String error;
-    const auto instance = host.createInstance (44100.0, 512, error);
-    ASSERT_NE (instance, nullptr) << error;
+    const auto instance = host.createInstance (44100.0, 512);
+    ASSERT_NE (instance, nullptr);
 
     const char* names[] = { "1/64 T", "1/64", "1/64 D", "1/32 T", "1/32", "1/32 D", "1/16 T", "1/16",
                             "1/16 D", "1/8 T",  "1/8",  "1/8 D",  "1/4 T",  "1/4",  "1/4 D",  "1/2 T",

@@ -9,36 +9,21 @@
 
 namespace
 {
-    std::unique_ptr<juce::AudioPluginInstance> createPrepared (WendrelHost::Vst3Host& host)
+    // Instances as a host makes them, prepared on a transport that stands still.
+    struct HostedInstances : ::testing::Test
     {
-        juce::String error;
-        auto instance = host.createInstance (44100.0, 512, error);
+        std::unique_ptr<juce::AudioPluginInstance> create() { return host.createInstance (44100.0, 512, &transport); }
 
-        if (instance != nullptr)
-            instance->prepareToPlay (44100.0, 512);
-        else
-            ADD_FAILURE() << error;
+        // The output for a steady input. The block also hands the module the parameter
+        // changes made since the last one, as the host does.
+        juce::AudioBuffer<float> stoppedOutput (juce::AudioPluginInstance& instance, float in, int numSamples = 64)
+        {
+            return WendrelHost::render (instance, transport, constantBuffer (2, numSamples, in), numSamples);
+        }
 
-        return instance;
-    }
-
-    // The host hands parameter changes to the module with the next block.
-    void deliverParameterChanges (juce::AudioPluginInstance& instance)
-    {
-        WendrelHost::TestPlayHead stopped;
-        instance.setPlayHead (&stopped);
-        WendrelHost::render (instance, stopped, WendrelHost::constantSignal (2, 32, 0.0f), 32);
-        instance.setPlayHead (nullptr);
-    }
-
-    juce::AudioBuffer<float> stoppedOutput (juce::AudioPluginInstance& instance, float in)
-    {
-        WendrelHost::TestPlayHead stopped;
-        instance.setPlayHead (&stopped);
-        auto out = WendrelHost::render (instance, stopped, WendrelHost::constantSignal (2, 64, in), 64);
-        instance.setPlayHead (nullptr);
-        return out;
-    }
+        WendrelHost::Vst3Host host;
+        TestPlayHead transport = WendrelHost::stoppedTransport();
+    };
 
     // JUCE's VST3 hosting keeps the component's own state as base64 text in its XML.
     juce::MemoryBlock componentState (const juce::MemoryBlock& hostState)
@@ -51,12 +36,14 @@ namespace
 
         return component;
     }
+
+    using HostState = HostedInstances;
+    using HostEditor = HostedInstances;
 }
 
-TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
+TEST_F (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
 {
-    WendrelHost::Vst3Host host;
-    const auto original = createPrepared (host);
+    const auto original = create();
     ASSERT_NE (original, nullptr);
 
     // Normalised values away from every default, on each parameter's grid.
@@ -66,12 +53,12 @@ TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
     for (size_t i = 0; i < std::size (values); ++i)
         parameters[(int) i]->setValueNotifyingHost (values[i]);
 
-    deliverParameterChanges (*original);
+    stoppedOutput (*original, 0.0f, 32);
 
     juce::MemoryBlock saved;
     original->getStateInformation (saved);
 
-    const auto restored = createPrepared (host);
+    const auto restored = create();
     ASSERT_NE (restored, nullptr);
     restored->setStateInformation (saved.getData(), (int) saved.getSize());
 
@@ -91,10 +78,9 @@ TEST (HostState, SavedThroughTheHostAndRestoredIntoANewInstance)
 
 // What a VST3 host stores: the plug-in's own blob, followed by the trailer in which
 // JUCE's wrapper keeps the state of the Bypass parameter it added.
-TEST (HostState, ComponentStateIsThePluginBlobAndJuceTrailer)
+TEST_F (HostState, ComponentStateIsThePluginBlobAndJuceTrailer)
 {
-    WendrelHost::Vst3Host host;
-    const auto instance = createPrepared (host);
+    const auto instance = create();
     ASSERT_NE (instance, nullptr);
 
     juce::MemoryBlock hostState;
@@ -115,10 +101,9 @@ TEST (HostState, ComponentStateIsThePluginBlobAndJuceTrailer)
     EXPECT_EQ (trailer.substr (trailer.size() - 15), "JUCEPrivateData");
 }
 
-TEST (HostEditor, CreatedAtItsSizeAndDeleted)
+TEST_F (HostEditor, CreatedAtItsSizeAndDeleted)
 {
-    WendrelHost::Vst3Host host;
-    const auto instance = createPrepared (host);
+    const auto instance = create();
     ASSERT_NE (instance, nullptr);
 
     for (int round = 0; round < 2; ++round)

@@ -75,15 +75,6 @@ namespace
             if (parameter != instance.getBypassParameter() && random.nextInt (3) == 0)
                 parameter->setValueNotifyingHost (random.nextFloat());
     }
-
-    juce::AudioProcessor::BusesLayout layoutFor (int channels)
-    {
-        const auto set = juce::AudioChannelSet::canonicalChannelSet (channels);
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (set);
-        layout.outputBuses.add (set);
-        return layout;
-    }
 }
 
 TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
@@ -99,12 +90,11 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
             const auto config = juce::String (channels == 1 ? "mono" : "stereo") + " at " + juce::String (sampleRate) + " Hz";
             SCOPED_TRACE (config);
 
-            juce::String error;
-            const auto instance = host.createInstance (sampleRate, preparedBlockSizes[0], error);
-            ASSERT_NE (instance, nullptr) << error;
-            ASSERT_TRUE (instance->setBusesLayout (layoutFor (channels)));
+            const auto instance = host.createInstance (sampleRate, preparedBlockSizes[0]);
+            ASSERT_NE (instance, nullptr);
+            ASSERT_TRUE (instance->setBusesLayout (mainBuses (channels)));
 
-            WendrelHost::TestPlayHead playHead;
+            TestPlayHead playHead;
             instance->setPlayHead (&playHead);
 
             for (const auto preparedBlockSize : preparedBlockSizes)
@@ -118,7 +108,7 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
 
                     for (int block = 0; block < 100; ++block)
                     {
-                        playHead.playing = transport.transport == Transport::playing
+                        playHead.isPlaying = transport.transport == Transport::playing
                                         || (transport.transport == Transport::toggled && block % 2 == 0);
                         playHead.bpm = tempos[random.nextInt ((int) std::size (tempos))];
                         automate (*instance, random);
@@ -131,8 +121,7 @@ TEST (HostStress, OutputStaysFiniteAndWithinFullScale)
 
                         instance->processBlock (buffer, midi);
 
-                        if (playHead.playing)
-                            playHead.samplePosition += buffer.getNumSamples();
+                        playHead.advance (buffer.getNumSamples());
 
                         for (int channel = 0; channel < channels; ++channel)
                             for (int i = 0; i < buffer.getNumSamples(); ++i)

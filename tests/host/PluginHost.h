@@ -4,10 +4,14 @@
 // drives it with a transport that the test controls. Everything here runs on the
 // main thread, which is the message thread of the test programs.
 
+#include "BusLayouts.h"
+#include "TestPlayHead.h"
+#include "TestSignals.h"
+
+#include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
-#include <optional>
 
 namespace WendrelHost
 {
@@ -31,43 +35,40 @@ namespace WendrelHost
             return found;
         }
 
-        // One plug-in instance, created from the scanned description. Null when the
-        // bundle holds no plug-in or the instance cannot be created; error says why.
-        std::unique_ptr<juce::AudioPluginInstance> createInstance (double sampleRate, int blockSize, juce::String& error)
+        // One plug-in instance, created from the scanned description. When a play head is
+        // given, it is attached and the instance prepared to play, as a host does before
+        // the first block. Null, with the reason reported as a failure, when the bundle
+        // holds no plug-in or the instance cannot be created.
+        std::unique_ptr<juce::AudioPluginInstance> createInstance (double sampleRate, int blockSize,
+                                                                   juce::AudioPlayHead* playHead = nullptr)
         {
             const auto found = scanBundle();
 
             if (found.isEmpty())
             {
-                error = "no plug-in found in " + bundlePath();
+                ADD_FAILURE() << "no plug-in found in " << bundlePath();
                 return {};
             }
 
-            return formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error);
+            juce::String error;
+            auto instance = formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error);
+
+            if (instance == nullptr)
+            {
+                ADD_FAILURE() << error;
+                return {};
+            }
+
+            if (playHead != nullptr)
+            {
+                instance->setPlayHead (playHead);
+                instance->prepareToPlay (sampleRate, blockSize);
+            }
+
+            return instance;
         }
 
         juce::AudioPluginFormatManager formats;
-    };
-
-    // A transport that the test starts, stops and sets the tempo of.
-    class TestPlayHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setIsPlaying (playing);
-            info.setTimeInSamples (samplePosition);
-
-            if (bpm.has_value())
-                info.setBpm (*bpm);
-
-            return info;
-        }
-
-        bool playing = false;
-        std::optional<double> bpm = 120.0;
-        juce::int64 samplePosition = 0;
     };
 
     // Runs the input through the instance in blocks of at most blockSize samples,
@@ -83,21 +84,17 @@ namespace WendrelHost
             const auto length = juce::jmin (blockSize, output.getNumSamples() - start);
             juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), output.getNumChannels(), start, length);
             instance.processBlock (block, midi);
-
-            if (playHead.playing)
-                playHead.samplePosition += length;
+            playHead.advance (length);
         }
 
         return output;
     }
 
-    inline juce::AudioBuffer<float> constantSignal (int numChannels, int numSamples, float value)
+    // A host's transport before the user presses play.
+    inline TestPlayHead stoppedTransport()
     {
-        juce::AudioBuffer<float> buffer (numChannels, numSamples);
-
-        for (int channel = 0; channel < numChannels; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), value, numSamples);
-
-        return buffer;
+        TestPlayHead playHead;
+        playHead.isPlaying = false;
+        return playHead;
     }
 }
