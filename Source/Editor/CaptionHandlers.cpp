@@ -12,19 +12,43 @@ namespace
         parameter->setValueNotifyingHost (range.convertTo0to1 (range.snapToLegalValue (value)));
     }
 
+    // What a commit applies: the typed value, or, when the field was left as offered, the
+    // parameter's value as it stands (which the field may have offered before a change
+    // from outside reached it). Nothing for a typed text that names no value.
+    std::optional<float> committedValue (const CaptionLabel& caption, juce::AudioProcessorValueTreeState& state,
+                                         const Parameters::Info& parameter)
+    {
+        const auto current = CaptionHandlers::getPlainValue (state, parameter.id);
+
+        if (! caption.wasTyped())
+            return current;
+
+        return ValueTexts::readTypedValue (parameter, caption.getText(), current);
+    }
+
     // Applied when the editor closes; the caption keeps showing the value.
-    void commitKnobCaption (juce::Label& caption, juce::AudioProcessorValueTreeState& state,
+    void commitKnobCaption (CaptionLabel& caption, juce::AudioProcessorValueTreeState& state,
                             const Parameters::Info& parameter)
     {
-        const auto text = caption.getText();
+        const auto isDivision = parameter.unit == Parameters::Unit::division;
+
+        // Escape, or a close nobody confirmed, writes nothing; the division caption
+        // shows the current name, as for any text that names no division.
+        if (! caption.isCommitting())
+        {
+            if (isDivision)
+                caption.setText (ValueTexts::getValueText (parameter, CaptionHandlers::getPlainValue (state, parameter.id)),
+                                 juce::dontSendNotification);
+            return;
+        }
 
         // The division caption takes only a division name, so its own caption, like any other
         // text, brings back the current division's name.
-        if (text == parameter.caption && parameter.unit != Parameters::Unit::division)
+        if (caption.wasTyped() && caption.getText() == parameter.caption && ! isDivision)
             return;
 
         // Shown as typed: the number, not the snapped value that the parameter takes.
-        if (const auto typed = ValueTexts::readTypedValue (parameter, text, CaptionHandlers::getPlainValue (state, parameter.id)))
+        if (const auto typed = committedValue (caption, state, parameter))
         {
             sendTypedValue (state, parameter.id, *typed);
             caption.setText (ValueTexts::getValueText (parameter, *typed), juce::dontSendNotification);
@@ -36,51 +60,50 @@ namespace
     }
 
     // Applied on a committed change; the caption shows its own text again.
-    void commitCaption (juce::Label& caption, juce::AudioProcessorValueTreeState& state,
+    void commitCaption (CaptionLabel& caption, juce::AudioProcessorValueTreeState& state,
                         const Parameters::Info& parameter)
     {
-        const auto text = caption.getText();
-
-        if (text == parameter.caption)
+        if (caption.wasTyped() && caption.getText() == parameter.caption)
             return;
 
-        if (const auto typed = ValueTexts::readTypedValue (parameter, text, CaptionHandlers::getPlainValue (state, parameter.id)))
+        if (const auto typed = committedValue (caption, state, parameter))
             sendTypedValue (state, parameter.id, *typed);
 
         caption.setText (parameter.caption, juce::dontSendNotification);
     }
 }
 
-void CaptionHandlers::installSliderHandlers (juce::Slider& control, juce::Label& caption,
+void CaptionHandlers::installSliderHandlers (juce::Slider& control, CaptionLabel& caption,
                                              juce::AudioProcessorValueTreeState& state,
                                              const Parameters::Info& parameter)
 {
     const auto showValue = [&state, &caption, &parameter]
     {
-        caption.setText (ValueTexts::getValueText (parameter, getPlainValue (state, parameter.id)),
-                         juce::dontSendNotification);
+        caption.showText (ValueTexts::getValueText (parameter, getPlainValue (state, parameter.id)));
     };
 
     control.onDragStart = showValue;
 
-    control.onValueChange = [&control, showValue, everyChange = parameter.captionFollowsEveryChange]
+    control.onValueChange = [&control, &caption, &state, &parameter, showValue]
     {
-        if (everyChange || control.isMouseButtonDown())
+        // A change while the caption's field is open came from outside the field: the
+        // field keeps what was typed, or offers the new value.
+        if (caption.isBeingEdited())
+            caption.updateOffer (ValueTexts::getEditText (parameter, getPlainValue (state, parameter.id)));
+
+        if (parameter.captionFollowsEveryChange || control.isMouseButtonDown())
             showValue();
     };
 
     control.onDragEnd = [&caption, &parameter] { caption.setText (parameter.caption, juce::dontSendNotification); };
 }
 
-void CaptionHandlers::installCaptionHandlers (juce::Label& caption, juce::AudioProcessorValueTreeState& state,
+void CaptionHandlers::installCaptionHandlers (CaptionLabel& caption, juce::AudioProcessorValueTreeState& state,
                                               const Parameters::Info& parameter)
 {
     caption.onEditorShow = [&state, &caption, &parameter]
     {
-        const auto text = ValueTexts::getEditText (parameter, getPlainValue (state, parameter.id));
-        auto* editor = caption.getCurrentTextEditor();
-        editor->setText (text, true);
-        editor->setHighlightedRegion ({ 0, text.length() });
+        caption.offerText (ValueTexts::getEditText (parameter, getPlainValue (state, parameter.id)));
     };
 
     if (parameter.captionEditing == Parameters::CaptionEditing::onEditorHide)

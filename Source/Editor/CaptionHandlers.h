@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionLabel.h"
 #include "Parameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -10,12 +11,12 @@
 namespace CaptionHandlers
 {
     // The control's drag and value handlers, which show its value in the caption.
-    void installSliderHandlers (juce::Slider& control, juce::Label& caption,
+    void installSliderHandlers (juce::Slider& control, CaptionLabel& caption,
                                 juce::AudioProcessorValueTreeState& state, const Parameters::Info& parameter);
 
     // The caption's own handlers: its inline editor offers the edit text, and a typed
     // value reaches the parameter as the row's caption editing says.
-    void installCaptionHandlers (juce::Label& caption, juce::AudioProcessorValueTreeState& state,
+    void installCaptionHandlers (CaptionLabel& caption, juce::AudioProcessorValueTreeState& state,
                                  const Parameters::Info& parameter);
 
     // The parameter's own value, not the value-tree state's copy of it: JUCE tells a

@@ -94,7 +94,7 @@ private:
         juce::Component& control;
         juce::Slider* slider;
         std::unique_ptr<SliderAttachment>* attachment;
-        juce::Label* caption;
+        CaptionLabel* caption;
         const Parameters::Info& parameter;
         juce::LookAndFeel& lookAndFeel;
         juce::LookAndFeel* captionLookAndFeel;

@@ -25,8 +25,10 @@
 // - every other change stores its own value once more and becomes that latest
 //   value, so that a value a restore wrote between the change's store and its
 //   notification is replaced by it.
-// Without a restore these stores change nothing. Neither waits, so the audio thread
-// may run them.
+// Listeners added after this one (an editor's attachments) have heard the undone value
+// by then, so when the restore ends every parameter it undid is notified again with the
+// value it holds. Without a restore these stores change nothing. Nothing waits but one
+// restore for another, so the audio thread may run the listener.
 class RestoreGuard : private juce::AudioProcessorParameter::Listener
 {
 public:
@@ -34,13 +36,17 @@ public:
     explicit RestoreGuard (juce::AudioProcessor& processor);
     ~RestoreGuard() override;
 
-    // Marks the calling thread as restoring a document that names none of the
-    // parameters in `unnamed` (indices as in getParameters()). One restore at a time.
+    // One restore at a time: held from before the restore reads anything shared until
+    // its listeners have heard the values that stand.
     class ScopedRestore
     {
     public:
-        ScopedRestore (RestoreGuard& guard, const std::vector<int>& unnamed);
+        explicit ScopedRestore (RestoreGuard& guard);
         ~ScopedRestore();
+
+        // From here on, the calling thread restores a document that names none of the
+        // parameters in `unnamed` (indices as in getParameters()).
+        void guardUnnamed (const std::vector<int>& unnamed);
 
     private:
         RestoreGuard& guard;
@@ -53,6 +59,10 @@ private:
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int, bool) override {}
 
+    // Tells every listener of the parameter the latest value, again until no other
+    // change has come in between.
+    void notifyLatestValue (int parameterIndex);
+
     struct Watched
     {
         juce::RangedAudioParameter* parameter = nullptr;
@@ -61,8 +71,8 @@ private:
 
     std::vector<Watched> watched; // by parameter index, sized once
     std::mutex restoreMutex;
-    std::atomic<std::thread::id> restoringThread {};
-    std::atomic<std::uint64_t> unnamedMask { 0 };
+    std::atomic<std::thread::id> restoringThread {}, notifyingThread {};
+    std::atomic<std::uint64_t> unnamedMask { 0 }, undoneMask { 0 };
 
     JUCE_DECLARE_NON_COPYABLE (RestoreGuard)
 };

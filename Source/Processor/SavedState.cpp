@@ -151,6 +151,10 @@ void SavedState::restore (juce::AudioProcessorValueTreeState& apvts, RestoreGuar
 {
     const auto xml = readXml (data, sizeInBytes);
 
+    // Taken before anything shared is read: a concurrent restore may be replacing, and
+    // freeing, the tree whose type is compared below.
+    RestoreGuard::ScopedRestore restore (restoreGuard);
+
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType()))
         return;
 
@@ -167,7 +171,7 @@ void SavedState::restore (juce::AudioProcessorValueTreeState& apvts, RestoreGuar
     // partial document must leave it as it was: each gets a child with its current
     // value, and the guard undoes the change should JUCE find a newer value by the
     // time it compares.
-    const RestoreGuard::ScopedRestore restore (restoreGuard, unnamedIndices);
+    restore.guardUnnamed (unnamedIndices);
 
     for (const auto* parameter : unnamed)
     {

@@ -24,9 +24,15 @@ inline void runMessageLoop (int milliseconds, std::function<bool()> done = {})
 }
 
 // Delivers what is already posted, as the message loop does between a user's actions.
-inline void deliverPendingMessages()
+// Gives up after a second, so that messages that keep posting more fail a test instead
+// of hanging it; true when the loop went idle.
+inline bool deliverPendingMessages()
 {
+    const auto end = juce::Time::getMillisecondCounterHiRes() + 1000.0;
+
     while (juce::dispatchNextMessageOnSystemQueue (true))
-    {
-    }
+        if (juce::Time::getMillisecondCounterHiRes() >= end)
+            return false;
+
+    return true;
 }

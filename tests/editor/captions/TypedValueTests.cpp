@@ -205,7 +205,8 @@ TEST_F (TypedValues, LargeKnobCaptionsApplyTheTypedValueOnCloseAndKeepShowingIt)
 TEST_F (TypedValues, ASecondsTextLeftInTheFreeSpeedCaptionKeepsTheExactTimeWhenCommittedAgain)
 {
     // Automation leaves 1.07 s (1065 ms) in the caption; a typed 1065.4 leaves the same
-    // text over 1065. Escape, or Return on the offered milliseconds, keeps 1065 either way.
+    // text over 1065. Escape, or Return on the offered milliseconds, keeps 1065 either way;
+    // Return sends it once more, Escape sends nothing.
     struct Case { const char* name; bool typedFirst; Close close; };
 
     const Case cases[] {
@@ -241,7 +242,7 @@ TEST_F (TypedValues, ASecondsTextLeftInTheFreeSpeedCaptionKeepsTheExactTimeWhenC
         openCaptionEditor (caption);
         endEdit (caption, c.close);
 
-        expectParameter (speedFree, 1065.0f, 1);
+        expectParameter (speedFree, 1065.0f, c.close == Close::escape ? 0 : 1);
         EXPECT_EQ (caption.getText(), "1.07 s");
     }
 }

@@ -1,0 +1,301 @@
+// Captions while the host moves parameters: an open field never writes a value the
+// user did not type, at most one field is open, and the message loop never spins.
+#include "CaptionTestHelpers.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+using namespace CaptionControls;
+
+namespace
+{
+    // Where a change the user did not make comes from.
+    enum class Source { audioThreadAutomation, hostControl, restoredState, syncFlip };
+
+    juce::String sourceName (Source source)
+    {
+        const char* names[] { "automation on the audio thread", "the host's control", "a restored state", "a sync flip" };
+        return names[(int) source];
+    }
+
+    // A caption with the values a case runs through: where the parameter starts, where
+    // the outside change takes it, and what the user types.
+    struct CaptionCase
+    {
+        const Control& control;
+        float start, outside;
+        const char* outsideEditText; // what the field offers for the outside value
+        const char* typed;
+        float typedValue;
+    };
+
+    const CaptionCase captionCases[] {
+        { speedFree, 1000.0f, 2500.0f, "2500.00 ms", "750 ms", 750.0f },
+        { speedBpm, 10.0f, 16.0f, "1/2", "1/4 D", 14.0f },
+        { vol, 50.0f, 80.0f, "80.00 %", "20", 20.0f },
+        { input, 0.0f, 6.0f, "6.00 dB", "-3", -3.0f },
+    };
+
+    bool isSpeedCaption (const Control& c) { return &c == &speedFree || &c == &speedBpm; }
+
+    // Ends the test program when the test has not finished in time. Messages that keep
+    // posting more never let one turn of JUCE's message loop return, so a test that
+    // meets them could otherwise only hang.
+    class TimeLimit
+    {
+    public:
+        explicit TimeLimit (int seconds)
+            : watcher ([this, seconds]
+                       {
+                           std::unique_lock<std::mutex> lock (mutex);
+
+                           if (! finished.wait_for (lock, std::chrono::seconds (seconds), [this] { return done; }))
+                           {
+                               std::fprintf (stderr, "The message thread was still busy after %d s: it never returned to its loop.\n", seconds);
+                               std::_Exit (EXIT_FAILURE);
+                           }
+                       })
+        {
+        }
+
+        ~TimeLimit()
+        {
+            {
+                const std::lock_guard<std::mutex> lock (mutex);
+                done = true;
+            }
+
+            finished.notify_one();
+            watcher.join();
+        }
+
+    private:
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::thread watcher;
+    };
+
+    // A document that names one parameter, as a host restores it.
+    juce::MemoryBlock documentNaming (const juce::String& id, float value)
+    {
+        juce::XmlElement root ("PARAMETERS");
+        auto* child = root.createNewChildElement ("PARAM");
+        child->setAttribute ("id", id);
+        child->setAttribute ("value", value);
+
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (root, block);
+        return block;
+    }
+}
+
+struct OutsideChanges : CaptionFixture
+{
+    void changeFromOutside (Source source, const juce::String& id, float plain)
+    {
+        switch (source)
+        {
+            case Source::audioThreadAutomation:
+                std::thread ([&] { setPlainValue (processor, id, plain); }).join();
+                break;
+
+            case Source::hostControl:
+                setPlainValue (processor, id, plain);
+                break;
+
+            case Source::restoredState:
+            {
+                const auto document = documentNaming (id, plain);
+                processor.setStateInformation (document.getData(), (int) document.getSize());
+                break;
+            }
+
+            case Source::syncFlip:
+                setPlainValue (processor, Parameters::speedSyncId, value (Parameters::speedSyncId) > 0.5f ? 0.0f : 1.0f);
+                break;
+        }
+
+        expectResponsive();
+    }
+
+    // The message loop is idle again, and answers a posted message, within 100 ms.
+    void expectResponsive()
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + 100.0;
+        auto idle = false;
+
+        while (! idle && juce::Time::getMillisecondCounterHiRes() < end)
+            idle = ! juce::dispatchNextMessageOnSystemQueue (true);
+
+        EXPECT_TRUE (idle) << "the message loop was still busy after 100 ms";
+
+        auto answered = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([answered] { *answered = true; });
+        runMessageLoop (100, [answered] { return *answered; });
+        EXPECT_TRUE (*answered) << "a posted message waited more than 100 ms";
+    }
+};
+
+TEST_F (OutsideChanges, AnOpenFieldLetsTheOutsideValueStandAndWritesOnlyWhatTheUserTyped)
+{
+    const Source sources[] { Source::audioThreadAutomation, Source::hostControl, Source::restoredState, Source::syncFlip };
+
+    for (const auto source : sources)
+    {
+        for (const auto& c : captionCases)
+        {
+            for (const auto userTyped : { false, true })
+            {
+                for (const auto close : { Close::returnKey, Close::escape })
+                {
+                    SCOPED_TRACE (sourceName (source) + ", " + c.control.name + (userTyped ? ", typed " : ", untouched, ")
+                                  + (userTyped ? juce::String (c.typed) + ", " : juce::String()) + nameOf (close));
+
+                    // A speed caption shows the value a host change left in it.
+                    makeReachable (c.control);
+                    hostSets (c.control.id, c.outside);
+                    reopen();
+                    hostSets (c.control.id, c.start);
+
+                    auto& caption = label (c.control.label);
+                    openCaptionEditor (caption);
+                    const auto startEditText = caption.getCurrentTextEditor()->getText();
+
+                    if (userTyped)
+                        type (c.typed);
+
+                    host.reset();
+                    changeFromOutside (source, c.control.id, c.outside);
+
+                    // The outside value stands; the host heard only the outside change.
+                    const auto flip = source == Source::syncFlip;
+                    const auto outside = flip ? c.start : c.outside;
+                    EXPECT_FLOAT_EQ (value (c.control.id), outside);
+                    EXPECT_DOUBLE_EQ (slider (c.control.slider).getValue(), value (c.control.id));
+                    EXPECT_EQ (notificationsOf (c.control.id), flip ? 0 : 1);
+                    EXPECT_EQ (host.gestures, 0);
+
+                    if (flip && isSpeedCaption (c.control))
+                    {
+                        // Its caption is hidden: the field closed, dropping what was typed.
+                        EXPECT_FALSE (caption.isVisible());
+                        EXPECT_EQ (caption.getCurrentTextEditor(), nullptr);
+                        EXPECT_EQ (caption.getText(), ValueTexts::getValueText (Parameters::find (c.control.id), c.start));
+                        continue;
+                    }
+
+                    // The field stays open with what was typed, or offers the value that stands.
+                    auto* field = caption.getCurrentTextEditor();
+                    ASSERT_NE (field, nullptr) << "the outside change closed the field";
+                    const auto offered = flip ? startEditText : juce::String (c.outsideEditText);
+                    EXPECT_EQ (field->getText(), userTyped ? juce::String (c.typed) : offered);
+
+                    if (! userTyped)
+                    {
+                        EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, offered.length()));
+                    }
+
+                    endEdit (caption, close);
+
+                    const auto applied = close == Close::returnKey && userTyped ? c.typedValue : outside;
+                    EXPECT_FLOAT_EQ (value (c.control.id), applied);
+                    EXPECT_DOUBLE_EQ (slider (c.control.slider).getValue(), value (c.control.id));
+                    // A commit sends once, the value typed or the one that stands; Escape nothing.
+                    EXPECT_EQ (notificationsOf (c.control.id), (flip ? 0 : 1) + (close == Close::returnKey ? 1 : 0));
+                    EXPECT_EQ (host.gestures, 0);
+
+                    // Once no field is open, a speed caption shows the parameter's value; the
+                    // others their own caption.
+                    const auto& parameter = Parameters::find (c.control.id);
+                    const auto shown = isSpeedCaption (c.control) ? ValueTexts::getValueText (parameter, applied)
+                                                                  : juce::String (c.control.caption);
+                    EXPECT_EQ (caption.getText(), shown);
+                }
+            }
+        }
+    }
+}
+
+TEST_F (OutsideChanges, AFieldThatLosesItsCaptionOrItsEditorWritesNothing)
+{
+    struct Case { const char* name; bool closeEditor; };
+
+    for (const auto& c : { Case { "the sync flipped by the host", false }, Case { "the editor closed", true } })
+    {
+        SCOPED_TRACE (c.name);
+        makeReachable (speedFree);
+        hostSets (Parameters::speedFreeId, 1000.0f);
+        reopen();
+
+        openCaptionEditor (label (Child::speedFreeLabel));
+        type ("750 ms");
+        host.reset();
+
+        if (c.closeEditor)
+        {
+            window.reset();
+            closeEditor();
+        }
+        else
+        {
+            hostSets (Parameters::speedSyncId, 1.0f);
+        }
+
+        runMessageLoop (CaptionLabel::focusReturnWait * 2);
+        EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 1000.0f);
+        EXPECT_EQ (notificationsOf (Parameters::speedFreeId), 0);
+
+        if (c.closeEditor)
+        {
+            openEditor();
+            window = std::make_unique<HeadlessWindow> (*editor);
+        }
+    }
+}
+
+TEST_F (OutsideChanges, FieldsNeverTakeTheFocusFromEachOther)
+{
+    // A field opens; the host turns the sync on, hiding its caption; another field opens;
+    // the host turns the sync off; then a click, and a focus round trip through the host's
+    // window. Each step leaves the message loop idle at once.
+    const TimeLimit timeLimit { 30 };
+    makeReachable (speedFree);
+    reopen();
+    auto& speedCaption = label (Child::speedFreeLabel);
+    auto& volCaption = label (Child::volLabel);
+
+    openCaptionEditor (speedCaption);
+    changeFromOutside (Source::syncFlip, {}, 0.0f);
+    EXPECT_EQ (speedCaption.getCurrentTextEditor(), nullptr) << "a hidden caption kept its field";
+
+    openCaptionEditor (volCaption);
+    changeFromOutside (Source::syncFlip, {}, 0.0f);
+
+    press (centreOf (volCaption));
+    release (centreOf (volCaption));
+    expectResponsive();
+    window->peer().handleFocusLoss();
+    window->peer().handleFocusGain();
+    expectResponsive();
+
+    // Even a second field opened without the click that closes the first: the first
+    // commits as on a loss of focus, and the two never trade the focus.
+    speedCaption.showEditor();
+    expectResponsive();
+    EXPECT_EQ (volCaption.getCurrentTextEditor(), nullptr);
+    ASSERT_NE (speedCaption.getCurrentTextEditor(), nullptr);
+    window->peer().handleFocusLoss();
+    window->peer().handleFocusGain();
+    expectResponsive();
+    EXPECT_TRUE (speedCaption.getCurrentTextEditor()->hasKeyboardFocus (false));
+
+    type ("2 s");
+    endEdit (speedCaption, Close::returnKey);
+    EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 2000.0f);
+    EXPECT_FLOAT_EQ (value (Parameters::volId), 50.0f);
+    EXPECT_EQ (host.gestures, 0);
+}
