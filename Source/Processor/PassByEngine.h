@@ -40,7 +40,8 @@ public:
 
     // Sets the rate of the engine and of its fades and restarts the pass. The first call
     // also reserves the tables of level gains and sweep factors, so that processing
-    // never allocates.
+    // never allocates. Every call leaves the audio path's memory and code in place, so
+    // that processing takes no page fault either.
     void prepare (float newSampleRate);
 
     void reset() noexcept;
@@ -57,8 +58,8 @@ public:
     static constexpr auto relaxed = std::memory_order_relaxed;
 
     // Passes longer than this many samples compute the level and sweep of their later
-    // samples directly. The two tables take 4 MiB together, and their memory is
-    // touched only as passes fill them.
+    // samples directly. The two tables take 4 MiB together, written once when they are
+    // reserved and filled with values as passes play.
     static constexpr int passTableSize = 1 << 19;
 
     float sampleRate = 44100.0f;
@@ -99,6 +100,8 @@ private:
         int firstHalfEnd = 0;   // positions below are in the first half
         int fadeOutStart = 0;   // positions from here on fade out
     };
+
+    void warmUpCode() noexcept;
 
     BlockSettings readSettings() const noexcept;
     int computeCycleLength (const BlockSettings&) const noexcept;

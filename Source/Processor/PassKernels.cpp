@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 // One source, compiled for several instruction sets; the widest the machine has is
 // chosen once, when the module loads. -ffp-contract=off holds for every version, so no
@@ -307,6 +308,37 @@ void PassKernels::shape (const Run& run, const GainStages::Settings* stages) noe
 void PassKernels::applyStages (float* samples, int numSamples, const GainStages::Settings& stages) noexcept
 {
     kernels.applyStages (samples, numSamples, stages);
+}
+
+void PassKernels::warmUp() noexcept
+{
+    // Enough samples for two steps of the widest vectors and a scalar tail.
+    constexpr int length = 2 * 16 + 3;
+    float swept[length] {}, steady[length] {}, gains[length] {}, sweeps[length] {};
+    const GainStages::Settings stages;
+    const GainStages::Settings* const withAndWithoutStages[] { &stages, nullptr };
+    const std::pair<float*, float*> sides[] { { swept, steady }, { swept, nullptr }, { nullptr, steady } };
+
+    for (auto fade : { Fade::none, Fade::in, Fade::out, Fade::silenced })
+    {
+        for (const auto* withStages : withAndWithoutStages)
+        {
+            for (const auto& [sweptSamples, steadySamples] : sides)
+            {
+                Run run;
+                run.sweptSamples = sweptSamples;
+                run.steadySamples = steadySamples;
+                run.numSamples = length;
+                run.levelGains = gains;
+                run.sweeps = sweeps;
+                run.fade = fade;
+                run.fadeLength = (float) length;
+                shape (run, withStages);
+            }
+        }
+    }
+
+    applyStages (swept, length, stages);
 }
 
 const char* PassKernels::instructionSet() noexcept

@@ -79,6 +79,11 @@ const juce::String WendrelAudioProcessor::getName() const
 
 void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
 {
+    // The first thing processBlock runs, run once here so its code is in place.
+    {
+        juce::ScopedNoDenormals noDenormals;
+    }
+
     // A host that reports a nonsensical rate keeps the last valid one, so the pass
     // length stays meaningful.
     const auto usableRate = std::isfinite (sampleRate) && sampleRate > 0.0
