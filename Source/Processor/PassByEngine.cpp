@@ -99,7 +99,19 @@ PassByEngine::PassByEngine()
     }
 }
 
-void PassByEngine::prepare (float newSampleRate)
+float PassByEngine::supportedRate (double requested, float current) noexcept
+{
+    // NaN, infinity, zero or a negative rate is no rate at all: the engine keeps the one
+    // it has, so the pass length stays meaningful. A positive rate outside those devices
+    // run at is held to the nearest one they do: far below, the 10 ms fades would vanish;
+    // far above, the fades' length in samples would overflow an int.
+    if (! std::isfinite (requested) || requested <= 0.0)
+        return current;
+
+    return (float) std::clamp (requested, minSampleRate, maxSampleRate);
+}
+
+void PassByEngine::prepare (double newSampleRate)
 {
     // Written once here: fresh memory has no pages behind it until it is first written,
     // and the audio thread must never be the one to fault them in.
@@ -113,7 +125,7 @@ void PassByEngine::prepare (float newSampleRate)
 
     warmUpCode();
 
-    sampleRate = newSampleRate;
+    sampleRate = supportedRate (newSampleRate, sampleRate);
     reset();
 
     for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })

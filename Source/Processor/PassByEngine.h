@@ -42,7 +42,13 @@ public:
     // also reserves the tables of level gains and sweep factors, so that processing
     // never allocates. Every call leaves the audio path's memory and code in place, so
     // that processing takes no page fault either.
-    void prepare (float newSampleRate);
+    void prepare (double newSampleRate);
+
+    // The rates JUCE's audio devices offer; prepare holds the engine to them.
+    static constexpr double minSampleRate = 8000.0, maxSampleRate = 768000.0;
+
+    // The rate prepare sets for a requested one, given the rate the engine has.
+    static float supportedRate (double requested, float current) noexcept;
 
     void reset() noexcept;
 

@@ -84,11 +84,8 @@ void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
         juce::ScopedNoDenormals noDenormals;
     }
 
-    // A host that reports a nonsensical rate keeps the last valid one, so the pass
-    // length stays meaningful.
-    const auto usableRate = std::isfinite (sampleRate) && sampleRate > 0.0
-                         && sampleRate <= std::numeric_limits<float>::max();
-    engine.prepare (usableRate ? (float) sampleRate : engine.sampleRate);
+    // The engine keeps or limits a rate that no device runs at (PassByEngine::supportedRate).
+    engine.prepare (sampleRate);
 
     updateParameters();
 }
