@@ -1,7 +1,7 @@
 #include "PassKernels.h"
+#include "KernelChoice.h"
 
 #include <cstdlib>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -276,20 +276,22 @@ namespace
     // "baseline" to run the narrower versions too, which this machine would not choose.
     Kernels widestKernels() noexcept
     {
-        const auto* requested = std::getenv ("WENDREL_KERNELS");
-        const std::string_view limit = requested != nullptr ? requested : "";
-        const auto allows = [limit] (std::string_view name)
-        {
-            return limit.empty() || limit == name || (name == "avx2" && limit == "avx512");
-        };
+        KernelChoice::Machine machine;
 
        #if WENDREL_X86_VERSIONS
         __builtin_cpu_init();
+        machine.hasAvx2 = __builtin_cpu_supports ("avx2");
+        machine.hasAvx512 = __builtin_cpu_supports ("avx512f");
+       #endif
 
-        if (allows ("avx512") && __builtin_cpu_supports ("avx512f"))
+        const auto* requested = std::getenv ("WENDREL_KERNELS");
+        [[maybe_unused]] const auto chosen = KernelChoice::choose (requested != nullptr ? requested : "", machine);
+
+       #if WENDREL_X86_VERSIONS
+        if (chosen == KernelChoice::InstructionSet::avx512)
             return { shapeAvx512, applyStagesAvx512, "avx512" };
 
-        if (allows ("avx2") && __builtin_cpu_supports ("avx2"))
+        if (chosen == KernelChoice::InstructionSet::avx2)
             return { shapeAvx2, applyStagesAvx2, "avx2" };
        #endif
 
