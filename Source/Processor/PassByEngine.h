@@ -47,9 +47,6 @@ public:
     // The rates JUCE's audio devices offer; prepare holds the engine to them.
     static constexpr double minSampleRate = 8000.0, maxSampleRate = 768000.0;
 
-    // The rate prepare sets for a requested one, given the rate the engine has.
-    static float supportedRate (double requested, float current) noexcept;
-
     void reset() noexcept;
 
     // Shapes the buffer in place: the engine alone, on the processor's wet copy.
@@ -107,6 +104,8 @@ private:
         int fadeOutStart = 0;   // positions from here on fade out
     };
 
+    // The rate prepare sets for a requested one, given the rate the engine has.
+    static float supportedRate (double requested, float current) noexcept;
     void warmUpCode() noexcept;
 
     BlockSettings readSettings() const noexcept;

@@ -84,7 +84,7 @@ void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
         juce::ScopedNoDenormals noDenormals;
     }
 
-    // The engine keeps or limits a rate that no device runs at (PassByEngine::supportedRate).
+    // The engine keeps or limits a rate that no device runs at.
     engine.prepare (sampleRate);
 
     updateParameters();
