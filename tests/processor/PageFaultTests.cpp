@@ -10,6 +10,14 @@
 // all memory and code that processing touches must be in place once prepareToPlay returns.
 namespace
 {
+   #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
+    // The sanitizers' runtimes fault in memory of their own (shadow, type caches) on any
+    // thread that runs instrumented code, so there the passes run only for their checks.
+    constexpr bool countsFaults = false;
+   #else
+    constexpr bool countsFaults = true;
+   #endif
+
     long minorFaultsOfThisThread()
     {
         rusage usage {};
@@ -99,7 +107,12 @@ TEST (RealTimeSafety, AudioThreadTakesNoPageFaultOncePrepared)
     for (const auto& pass : passes)
     {
         const auto result = playThreePasses (pass);
-        EXPECT_EQ (result.faults, 0) << pass.name;
+
+        if (countsFaults)
+        {
+            EXPECT_EQ (result.faults, 0) << pass.name;
+        }
+
         EXPECT_EQ (result.passLength, (int) (pass.seconds * pass.sampleRate)) << pass.name;
     }
 }
