@@ -3,6 +3,7 @@
 set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/Processor/GainStages.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/PassKernels.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Processor/KernelChoice.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/Parameters.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/PassByEngine.cpp
     ${CMAKE_SOURCE_DIR}/Source/Processor/PluginProcessor.cpp

@@ -12,8 +12,12 @@ bool isPeerOnScreen (const juce::ComponentPeer& peer)
     if (window == 0 || windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
         return true;
 
-    // Viewable: the window and every window it sits in are mapped. A window that no
-    // longer exists gives no answer (JUCE's error handler swallows the error).
+    // Viewable: the window and every window it sits in are mapped. Should the window be
+    // gone (a host that destroyed its own window around the editor first), the call
+    // fails with BadWindow and the process's X error handler decides: JUCE installs its
+    // forgiving handler only in a standalone application, so in a plug-in it is the
+    // host's, or Xlib's default, which ends the process. If the handler returns, the
+    // call gives 0 and the peer counts as on screen.
     XWindowAttributes attributes {};
     juce::XWindowSystemUtilities::ScopedXLock xLock;
 

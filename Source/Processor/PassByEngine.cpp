@@ -99,20 +99,82 @@ PassByEngine::PassByEngine()
     }
 }
 
-void PassByEngine::prepare (float newSampleRate)
+float PassByEngine::supportedRate (double requested, float current) noexcept
 {
-    // Left uninitialised: the pages are touched only as passes fill the table.
+    // NaN, infinity, zero or a negative rate is no rate at all: the engine keeps the one
+    // it has, so the pass length stays meaningful. A positive rate outside those devices
+    // run at is held to the nearest one they do: far below, the 10 ms fades would vanish;
+    // far above, the fades' length in samples would overflow an int.
+    if (! std::isfinite (requested) || requested <= 0.0)
+        return current;
+
+    return (float) std::clamp (requested, minSampleRate, maxSampleRate);
+}
+
+void PassByEngine::prepare (double newSampleRate)
+{
+    // Written once here: fresh memory has no pages behind it until it is first written,
+    // and the audio thread must never be the one to fault them in.
     if (levelTable == nullptr)
     {
         levelTable.reset (new float[(size_t) passTableSize]);
         sweepTable.reset (new float[(size_t) passTableSize]);
+        std::fill_n (levelTable.get(), passTableSize, 0.0f);
+        std::fill_n (sweepTable.get(), passTableSize, 0.0f);
     }
 
-    sampleRate = newSampleRate;
+    warmUpCode();
+
+    sampleRate = supportedRate (newSampleRate, sampleRate);
     reset();
 
     for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
         ramp->sampleRate = sampleRate;
+}
+
+// Code is mapped into the process when it first runs, a page fault for whichever thread
+// runs it first. A scratch engine takes the audio thread's paths here instead: both halves
+// of a pass with their fades, the tables and the positions beyond them, a pass end, mono
+// and stereo, a stopped transport. It borrows the tables, so their cached values are
+// dropped; they are computed again, to the same bits, as the next pass plays.
+void PassByEngine::warmUpCode() noexcept
+{
+    PassKernels::warmUp();
+
+    PassByEngine scratch;
+    std::swap (scratch.levelTable, levelTable);
+    std::swap (scratch.sweepTable, sweepTable);
+
+    // At 8 kHz the fades take 80 samples and a 70 s pass outgrows the tables.
+    scratch.sampleRate = 8000.0f;
+
+    for (auto* ramp : { &scratch.fadeInLeft, &scratch.fadeInRight, &scratch.fadeOutLeft, &scratch.fadeOutRight })
+        ramp->sampleRate = scratch.sampleRate;
+
+    scratch.syncToTempo = false;
+    scratch.freeCycleMs = 70000.0f;
+    scratch.reset();
+
+    constexpr int blockSize = 256;
+    std::array<float, blockSize> left {}, right {};
+    float* const channels[] { left.data(), right.data() };
+    const GainStages::Settings stages;
+    const auto length = scratch.cycleLength.load (relaxed);
+
+    for (const auto numChannels : { 1, 2 })
+    {
+        for (const auto start : { 0, passTableSize - blockSize / 2, length - blockSize / 2 })
+        {
+            scratch.position.store (start, relaxed);
+            scratch.process (channels, numChannels, blockSize, 90.0f, true, stages);
+        }
+    }
+
+    scratch.process (channels, 2, blockSize, 90.0f, false, stages);
+
+    std::swap (scratch.levelTable, levelTable);
+    std::swap (scratch.sweepTable, sweepTable);
+    tableLength = -1;
 }
 
 PassByEngine::BlockSettings PassByEngine::readSettings() const noexcept

@@ -40,8 +40,12 @@ public:
 
     // Sets the rate of the engine and of its fades and restarts the pass. The first call
     // also reserves the tables of level gains and sweep factors, so that processing
-    // never allocates.
-    void prepare (float newSampleRate);
+    // never allocates. Every call leaves the audio path's memory and code in place, so
+    // that processing takes no page fault either.
+    void prepare (double newSampleRate);
+
+    // The rates JUCE's audio devices offer; prepare holds the engine to them.
+    static constexpr double minSampleRate = 8000.0, maxSampleRate = 768000.0;
 
     void reset() noexcept;
 
@@ -57,8 +61,8 @@ public:
     static constexpr auto relaxed = std::memory_order_relaxed;
 
     // Passes longer than this many samples compute the level and sweep of their later
-    // samples directly. The two tables take 4 MiB together, and their memory is
-    // touched only as passes fill them.
+    // samples directly. The two tables take 4 MiB together, written once when they are
+    // reserved and filled with values as passes play.
     static constexpr int passTableSize = 1 << 19;
 
     float sampleRate = 44100.0f;
@@ -99,6 +103,10 @@ private:
         int firstHalfEnd = 0;   // positions below are in the first half
         int fadeOutStart = 0;   // positions from here on fade out
     };
+
+    // The rate prepare sets for a requested one, given the rate the engine has.
+    static float supportedRate (double requested, float current) noexcept;
+    void warmUpCode() noexcept;
 
     BlockSettings readSettings() const noexcept;
     int computeCycleLength (const BlockSettings&) const noexcept;

@@ -1,8 +1,9 @@
 #include "PassKernels.h"
+#include "KernelChoice.h"
 
 #include <cstdlib>
-#include <string_view>
 #include <type_traits>
+#include <utility>
 
 // One source, compiled for several instruction sets; the widest the machine has is
 // chosen once, when the module loads. -ffp-contract=off holds for every version, so no
@@ -275,20 +276,22 @@ namespace
     // "baseline" to run the narrower versions too, which this machine would not choose.
     Kernels widestKernels() noexcept
     {
-        const auto* requested = std::getenv ("WENDREL_KERNELS");
-        const std::string_view limit = requested != nullptr ? requested : "";
-        const auto allows = [limit] (std::string_view name)
-        {
-            return limit.empty() || limit == name || (name == "avx2" && limit == "avx512");
-        };
+        KernelChoice::Machine machine;
 
        #if WENDREL_X86_VERSIONS
         __builtin_cpu_init();
+        machine.hasAvx2 = __builtin_cpu_supports ("avx2");
+        machine.hasAvx512 = __builtin_cpu_supports ("avx512f");
+       #endif
 
-        if (allows ("avx512") && __builtin_cpu_supports ("avx512f"))
+        const auto* requested = std::getenv ("WENDREL_KERNELS");
+        [[maybe_unused]] const auto chosen = KernelChoice::choose (requested != nullptr ? requested : "", machine);
+
+       #if WENDREL_X86_VERSIONS
+        if (chosen == KernelChoice::InstructionSet::avx512)
             return { shapeAvx512, applyStagesAvx512, "avx512" };
 
-        if (allows ("avx2") && __builtin_cpu_supports ("avx2"))
+        if (chosen == KernelChoice::InstructionSet::avx2)
             return { shapeAvx2, applyStagesAvx2, "avx2" };
        #endif
 
@@ -307,6 +310,37 @@ void PassKernels::shape (const Run& run, const GainStages::Settings* stages) noe
 void PassKernels::applyStages (float* samples, int numSamples, const GainStages::Settings& stages) noexcept
 {
     kernels.applyStages (samples, numSamples, stages);
+}
+
+void PassKernels::warmUp() noexcept
+{
+    // Enough samples for two steps of the widest vectors and a scalar tail.
+    constexpr int length = 2 * 16 + 3;
+    float swept[length] {}, steady[length] {}, gains[length] {}, sweeps[length] {};
+    const GainStages::Settings stages;
+    const GainStages::Settings* const withAndWithoutStages[] { &stages, nullptr };
+    const std::pair<float*, float*> sides[] { { swept, steady }, { swept, nullptr }, { nullptr, steady } };
+
+    for (auto fade : { Fade::none, Fade::in, Fade::out, Fade::silenced })
+    {
+        for (const auto* withStages : withAndWithoutStages)
+        {
+            for (const auto& [sweptSamples, steadySamples] : sides)
+            {
+                Run run;
+                run.sweptSamples = sweptSamples;
+                run.steadySamples = steadySamples;
+                run.numSamples = length;
+                run.levelGains = gains;
+                run.sweeps = sweeps;
+                run.fade = fade;
+                run.fadeLength = (float) length;
+                shape (run, withStages);
+            }
+        }
+    }
+
+    applyStages (swept, length, stages);
 }
 
 const char* PassKernels::instructionSet() noexcept

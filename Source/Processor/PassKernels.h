@@ -34,6 +34,11 @@ namespace PassKernels
     // The gain stages with the engine leaving its copy unchanged (transport stopped).
     void applyStages (float* samples, int numSamples, const GainStages::Settings& stages) noexcept;
 
+    // Runs every variant of the version in use once, on scratch samples. Code is mapped
+    // into the process when it first runs, a page fault for whichever thread runs it, and
+    // some variants first run only at the end of a pass: this keeps them off the audio thread.
+    void warmUp() noexcept;
+
     // The version in use: "avx512", "avx2" or "baseline" (SSE2, or plain on other machines).
     const char* instructionSet() noexcept;
 }

@@ -79,11 +79,13 @@ const juce::String WendrelAudioProcessor::getName() const
 
 void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
 {
-    // A host that reports a nonsensical rate keeps the last valid one, so the pass
-    // length stays meaningful.
-    const auto usableRate = std::isfinite (sampleRate) && sampleRate > 0.0
-                         && sampleRate <= std::numeric_limits<float>::max();
-    engine.prepare (usableRate ? (float) sampleRate : engine.sampleRate);
+    // The first thing processBlock runs, run once here so its code is in place.
+    {
+        juce::ScopedNoDenormals noDenormals;
+    }
+
+    // The engine keeps or limits a rate that no device runs at.
+    engine.prepare (sampleRate);
 
     updateParameters();
 }

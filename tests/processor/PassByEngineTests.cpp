@@ -394,3 +394,67 @@ TEST (ProcessorPreparation, SetsTheEngineAndCopiesParameters)
         EXPECT_EQ (processor.engine.cycleLength.load(), 96000) << rate;
     }
 }
+
+// Whatever rate a host reports, the engine runs at a defined one: a rate that is no rate
+// keeps the last, any other is held to the rates devices run at, and audio stays finite.
+TEST (ProcessorPreparation, EveryRateGivesARateTheEngineRunsAt)
+{
+    constexpr auto nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr auto inf = std::numeric_limits<double>::infinity();
+    constexpr auto previous = 48000.0f;
+
+    struct Case { double requested; float rate; };
+
+    const Case cases[] {
+        { 0.0, previous },
+        { -0.0, previous },
+        { -48000.0, previous },
+        { nan, previous },
+        { inf, previous },
+        { -inf, previous },
+        { std::numeric_limits<double>::denorm_min(), 8000.0f },
+        { 1.0e-30, 8000.0f },
+        { 1.0, 8000.0f },
+        { 7999.0, 8000.0f },
+        { 8000.0, 8000.0f },
+        { 11025.3, (float) 11025.3 },
+        { 44100.0, 44100.0f },
+        { 384000.0, 384000.0f },
+        { 768000.0, 768000.0f },
+        { 1.0e6, 768000.0f },
+        { 1.0e12, 768000.0f },
+        { 3.0e38, 768000.0f },
+        { std::numeric_limits<double>::max(), 768000.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        WendrelAudioProcessor processor;
+        TestPlayHead playHead;
+        processor.setPlayHead (&playHead);
+        setPlainValue (processor, Parameters::speedSyncId, 0.0f);
+        setPlainValue (processor, Parameters::speedFreeId, 200.0f);
+        processor.prepareToPlay (previous, 512);
+
+        processor.prepareToPlay (c.requested, 512);
+
+        EXPECT_EQ (processor.engine.sampleRate, c.rate) << c.requested;
+        EXPECT_EQ (processor.engine.fadeOutRight.sampleRate, c.rate) << c.requested;
+        EXPECT_EQ (processor.engine.cycleLength.load(), (int) (0.2f * c.rate)) << c.requested;
+
+        // Playing through pass ends at the lowest rate, then stopped.
+        for (int block = 0; block < 10; ++block)
+        {
+            playHead.isPlaying = block < 8;
+            auto buffer = constantBuffer (2, 512, 0.5f);
+            processBlock (processor, buffer);
+
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i))) << c.requested << ", block " << block;
+
+            const auto phase = processor.getEnginePhase();
+            ASSERT_TRUE (phase >= 0.0f && phase <= 1.0f) << c.requested << ", block " << block;
+        }
+    }
+}
