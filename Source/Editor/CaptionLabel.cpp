@@ -9,12 +9,14 @@ void CaptionLabel::editorShown (juce::TextEditor* editor)
 {
     juce::Desktop::getInstance().addFocusChangeListener (this);
     juce::Label::editorShown (editor);
+    focusAfterClick.fieldShown (*this);
 }
 
 void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
 {
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     stopTimer();
+    focusAfterClick.fieldHidden();
     juce::Label::editorAboutToBeHidden (editor);
 }
 

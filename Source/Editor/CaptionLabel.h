@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldFocusAfterClick.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A caption that takes a typed value. As juce::Label, except when its open text field
@@ -38,4 +40,6 @@ private:
     // True when the field's focus was lost to the window and is being seen to.
     bool keepFieldThroughWindowFocus();
     void timerCallback() override;
+
+    FieldFocusAfterClick focusAfterClick;
 };
