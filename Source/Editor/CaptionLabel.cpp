@@ -56,6 +56,7 @@ void CaptionLabel::editorShown (juce::TextEditor* editor)
 
     juce::Desktop::getInstance().addFocusChangeListener (this);
     juce::Label::editorShown (editor);
+    focusAfterClick.fieldShown (*this);
 }
 
 void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
@@ -65,6 +66,7 @@ void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
 
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     stopTimer();
+    focusAfterClick.fieldHidden();
 
     typed = editor->getText() != offered;
     const auto shownAfter = std::exchange (textAfterField, std::nullopt);

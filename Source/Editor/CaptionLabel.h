@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldFocusAfterClick.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
@@ -29,6 +31,8 @@
 //   the field first (it is modal while open). Focus that went to another text field, or
 //   to another window, is left there and the field commits as juce::Label does, so two
 //   fields can never take the focus from each other in turn.
+// - Just after the click that opened the field, a window focus the host keeps is asked
+//   back (FieldFocusAfterClick).
 class CaptionLabel : public juce::Label,
                      private juce::Timer,
                      private juce::FocusChangeListener
@@ -73,6 +77,7 @@ private:
     juce::String offered;
     std::optional<juce::String> textAfterField;
     bool committing = false, typed = false;
+    FieldFocusAfterClick focusAfterClick;
 
     static CaptionLabel* openField; // message thread only
 };

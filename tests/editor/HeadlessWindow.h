@@ -32,8 +32,8 @@ public:
     bool setAlwaysOnTop (bool) override { return false; }
     void toFront (bool) override {}
     void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return true; }
-    void grabFocus() override {}
+    bool isFocused() const override { return focused; }
+    void grabFocus() override { focused = true; }
     void repaint (const juce::Rectangle<int>& area) override { repainted.add (area); }
     void performAnyPendingRepaintsNow() override {}
     void setAlpha (float) override {}
@@ -42,6 +42,10 @@ public:
 
     // Every area asked to be repainted, in the window's coordinates.
     juce::Array<juce::Rectangle<int>> repainted;
+
+    // Whether the window system gives this window the keys. A test takes it away as a host
+    // does; asking for it back gets it, as with X.
+    bool focused = true;
 
 private:
     juce::Rectangle<int> bounds;

@@ -1,0 +1,38 @@
+#include "FieldFocusAfterClick.h"
+
+void FieldFocusAfterClick::fieldShown (juce::Label& c)
+{
+    caption = &c;
+    shownAt = juce::Time::getMillisecondCounter();
+    startTimer (checkInterval);
+}
+
+void FieldFocusAfterClick::fieldHidden()
+{
+    stopTimer();
+    caption = nullptr;
+}
+
+void FieldFocusAfterClick::timerCallback()
+{
+    auto* field = caption != nullptr ? caption->getCurrentTextEditor() : nullptr;
+    auto* peer = field != nullptr ? field->getPeer() : nullptr;
+
+    // Once the pointer has left the caption, or the moment has passed, a loss of focus is
+    // the user's own doing.
+    if (peer == nullptr || ! caption->isMouseOverOrDragging (true)
+        || juce::Time::getMillisecondCounter() - shownAt > (juce::uint32) settleTime)
+    {
+        fieldHidden();
+        return;
+    }
+
+    if (! peer->isFocused())
+    {
+        peer->grabFocus();
+
+        // When JUCE has heard of the loss, it names no focused component until told.
+        if (! field->hasKeyboardFocus (false))
+            field->grabKeyboardFocus();
+    }
+}
