@@ -31,14 +31,19 @@ namespace
                             const Parameters::Info& parameter)
     {
         const auto isDivision = parameter.unit == Parameters::Unit::division;
+        const auto showCurrentValue = [&]
+        {
+            caption.setText (ValueTexts::getValueText (parameter, CaptionHandlers::getPlainValue (state, parameter.id)),
+                             juce::dontSendNotification);
+        };
 
         // Escape, or a close nobody confirmed, writes nothing; the division caption
         // shows the current name, as for any text that names no division.
         if (! caption.isCommitting())
         {
             if (isDivision)
-                caption.setText (ValueTexts::getValueText (parameter, CaptionHandlers::getPlainValue (state, parameter.id)),
-                                 juce::dontSendNotification);
+                showCurrentValue();
+
             return;
         }
 
@@ -55,8 +60,7 @@ namespace
             return;
         }
 
-        caption.setText (ValueTexts::getValueText (parameter, CaptionHandlers::getPlainValue (state, parameter.id)),
-                         juce::dontSendNotification);
+        showCurrentValue();
     }
 
     // Applied on a committed change; the caption shows its own text again.
