@@ -3,6 +3,9 @@
 # stereo track, and opens the plug-in's window. Leaves in: $here, $out, $plugin (the
 # plug-in window), $editor (the editor's own X window), and the helpers below.
 # Expects: the bundle as $1 and the output folder as $2, both optional, and $out_default.
+# May set: $session_option (passed on to make-session.lua), and functions prepare_config
+# (called with Ardour's private configuration folder) and prepare_session (called with the
+# session file before Ardour opens it).
 # Clicks are placed for Ardour 7.3's dialogs as openbox places them on a 1600x1000 screen.
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -25,6 +28,7 @@ cat > "$work/config/ardour7/config" <<XML
   </Config>
 </Ardour>
 XML
+if declare -F prepare_config >/dev/null; then prepare_config "$work/config/ardour7"; fi
 
 private=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache")
 
@@ -33,7 +37,9 @@ private=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$w
 "${private[@]}" ardour7-lua "$here/tools/ardour/make-session.lua" "$work/first-pass" wendrel > "$out/first-pass.log" 2>&1 || true
 "${private[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner --force "$work/vst3/Wendrel.vst3" \
     > "$out/scan.log" 2>&1
-"${private[@]}" ardour7-lua "$here/tools/ardour/make-session.lua" "$work/session" wendrel > "$out/session.log" 2>&1
+"${private[@]}" ardour7-lua "$here/tools/ardour/make-session.lua" "$work/session" wendrel ${session_option:-} \
+    > "$out/session.log" 2>&1
+if declare -F prepare_session >/dev/null; then prepare_session "$work/session/wendrel.ardour"; fi
 
 export DISPLAY=":$((200 + RANDOM % 100))"
 Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
