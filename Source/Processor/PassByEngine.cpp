@@ -125,11 +125,16 @@ void PassByEngine::prepare (double newSampleRate)
 
     warmUpCode();
 
-    sampleRate = supportedRate (newSampleRate, sampleRate);
+    setRate (supportedRate (newSampleRate, sampleRate));
     reset();
+}
+
+void PassByEngine::setRate (float newRate) noexcept
+{
+    sampleRate = newRate;
 
     for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
-        ramp->sampleRate = sampleRate;
+        ramp->sampleRate = newRate;
 }
 
 // Code is mapped into the process when it first runs, a page fault for whichever thread
@@ -146,11 +151,7 @@ void PassByEngine::warmUpCode() noexcept
     std::swap (scratch.sweepTable, sweepTable);
 
     // At 8 kHz the fades take 80 samples and a 70 s pass outgrows the tables.
-    scratch.sampleRate = 8000.0f;
-
-    for (auto* ramp : { &scratch.fadeInLeft, &scratch.fadeInRight, &scratch.fadeOutLeft, &scratch.fadeOutRight })
-        ramp->sampleRate = scratch.sampleRate;
-
+    scratch.setRate (8000.0f);
     scratch.syncToTempo = false;
     scratch.freeCycleMs = 70000.0f;
     scratch.reset();

@@ -106,6 +106,8 @@ private:
 
     // The rate prepare sets for a requested one, given the rate the engine has.
     static float supportedRate (double requested, float current) noexcept;
+    // Sets the rate of the engine and of its four fades.
+    void setRate (float newRate) noexcept;
     void warmUpCode() noexcept;
 
     BlockSettings readSettings() const noexcept;
