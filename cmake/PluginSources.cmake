@@ -14,7 +14,9 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/Editor/EditorControls.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionHandlers.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionLabel.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/CaptionField.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/FieldFocusAfterClick.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/WindowFocus.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/ValueTexts.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/EditorLookAndFeels.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/PassLine.cpp

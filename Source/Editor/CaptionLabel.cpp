@@ -22,7 +22,7 @@ void CaptionLabel::updateOffer (const juce::String& text)
 {
     auto* field = getCurrentTextEditor();
 
-    if (field == nullptr || field->getText() != offered || text == offered)
+    if (field == nullptr || text == offered || static_cast<CaptionField*> (field)->hasBeenEdited())
         return;
 
     // No change notice: it would be taken for typing, and a field without the focus
@@ -41,6 +41,23 @@ void CaptionLabel::showText (const juce::String& text)
         setText (text, juce::dontSendNotification);
 }
 
+juce::TextEditor* CaptionLabel::createEditorComponent()
+{
+    // Set up as juce::Label sets up its own field.
+    const std::unique_ptr<juce::TextEditor> plain (juce::Label::createEditorComponent());
+    auto field = std::make_unique<CaptionField> (plain->getName());
+    field->applyFontToAllText (plain->getFont());
+    plain->copyAllExplicitColoursTo (*field);
+    return field.release();
+}
+
+void CaptionLabel::mouseUp (const juce::MouseEvent& event)
+{
+    // juce::Label opens the field on the release of a click.
+    const juce::ScopedValueSetter<bool> opening (openingOnClick, true);
+    juce::Label::mouseUp (event);
+}
+
 void CaptionLabel::editorShown (juce::TextEditor* editor)
 {
     // Another field still open (it can only be by a path that skipped the click that
@@ -56,7 +73,10 @@ void CaptionLabel::editorShown (juce::TextEditor* editor)
 
     juce::Desktop::getInstance().addFocusChangeListener (this);
     juce::Label::editorShown (editor);
-    focusAfterClick.fieldShown (*this);
+
+    // A field the keyboard opened (Tab) has the focus where the user put it.
+    if (openingOnClick)
+        focusAfterClick.fieldShown (*this);
 }
 
 void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
@@ -68,7 +88,7 @@ void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
     stopTimer();
     focusAfterClick.fieldHidden();
 
-    typed = editor->getText() != offered;
+    typed = static_cast<CaptionField*> (editor)->hasBeenEdited();
     const auto shownAfter = std::exchange (textAfterField, std::nullopt);
     const auto committed = committing;
 

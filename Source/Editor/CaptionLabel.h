@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionField.h"
 #include "FieldFocusAfterClick.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,9 +11,9 @@
 //
 // Nothing closes the field but the user or the caption's disappearance: a text shown
 // while the field is open (a value that changed from outside) waits until it closes,
-// and the field offers the new value if nothing was typed into it yet. The handlers ask
-// how the field closes: only a commit (Return, a click elsewhere, a loss of focus) may
-// write a value, and only what the user typed; a field that was left as offered commits
+// and the field offers the new value as long as the user has not edited it. The handlers
+// ask how the field closes: only a commit (Return, a click elsewhere, a loss of focus) may
+// write a value, and only what the user typed; a field the user left as offered commits
 // the parameter's value as it stands.
 //
 // A caption that is hidden closes its field without a commit, dropping what was typed.
@@ -31,8 +32,8 @@
 //   the field first (it is modal while open). Focus that went to another text field, or
 //   to another window, is left there and the field commits as juce::Label does, so two
 //   fields can never take the focus from each other in turn.
-// - Just after the click that opened the field, a window focus the host keeps is asked
-//   back (FieldFocusAfterClick).
+// - Just after a click opened the field, a window focus the host's own window keeps is
+//   asked back (FieldFocusAfterClick).
 class CaptionLabel : public juce::Label,
                      private juce::Timer,
                      private juce::FocusChangeListener
@@ -46,14 +47,14 @@ public:
     // Puts the text into the open field, all selected, for the user to confirm or type over.
     void offerText (const juce::String& text);
 
-    // Offers the text instead of the one offered before, unless the user has typed.
+    // Offers the text instead of the one offered before, unless the user has edited the field.
     void updateOffer (const juce::String& text);
 
     // Shows the text, or, while the field is open, once it closes without a commit.
     void showText (const juce::String& text);
 
     // While the field closes (onEditorHide, onTextChange): whether the user commits it,
-    // and whether they changed what it offered.
+    // and whether they edited it.
     bool isCommitting() const noexcept { return committing; }
     bool wasTyped() const noexcept { return typed; }
 
@@ -61,7 +62,10 @@ public:
     void textEditorFocusLost (juce::TextEditor& editor) override;
     void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
 
+    void mouseUp (const juce::MouseEvent& event) override;
+
 protected:
+    juce::TextEditor* createEditorComponent() override;
     void editorShown (juce::TextEditor* editor) override;
     void editorAboutToBeHidden (juce::TextEditor* editor) override;
     void visibilityChanged() override;
@@ -76,7 +80,7 @@ private:
 
     juce::String offered;
     std::optional<juce::String> textAfterField;
-    bool committing = false, typed = false;
+    bool committing = false, typed = false, openingOnClick = false;
     FieldFocusAfterClick focusAfterClick;
 
     static CaptionLabel* openField; // message thread only

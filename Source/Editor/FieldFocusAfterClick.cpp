@@ -1,4 +1,5 @@
 #include "FieldFocusAfterClick.h"
+#include "WindowFocus.h"
 
 void FieldFocusAfterClick::fieldShown (juce::Label& c)
 {
@@ -27,7 +28,7 @@ void FieldFocusAfterClick::timerCallback()
         return;
     }
 
-    if (! peer->isFocused())
+    if (findWindowFocus (*peer) == WindowFocus::aroundWindow)
     {
         peer->grabFocus();
 

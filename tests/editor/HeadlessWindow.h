@@ -1,12 +1,15 @@
 #pragma once
 
+#include "WindowFocus.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A window peer that needs no display. With it the editor is really showing: JUCE's own
 // mouse source finds the component under the pointer and knows its buttons (what
 // isMouseButtonDown asks), labels take keyboard focus and enter their modal state, and
 // keys reach the focused text editor, all as on screen.
-class HeadlessPeer : public juce::ComponentPeer
+class HeadlessPeer : public juce::ComponentPeer,
+                     public WindowFocusReporter
 {
 public:
     HeadlessPeer (juce::Component& window, int styleFlags) : juce::ComponentPeer (window, styleFlags) {}
@@ -32,8 +35,9 @@ public:
     bool setAlwaysOnTop (bool) override { return false; }
     void toFront (bool) override {}
     void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return focused; }
-    void grabFocus() override { focused = true; }
+    bool isFocused() const override { return focus == WindowFocus::inWindow; }
+    void grabFocus() override { focus = WindowFocus::inWindow; }
+    WindowFocus getWindowFocus() const override { return focus; }
     void repaint (const juce::Rectangle<int>& area) override { repainted.add (area); }
     void performAnyPendingRepaintsNow() override {}
     void setAlpha (float) override {}
@@ -43,9 +47,9 @@ public:
     // Every area asked to be repainted, in the window's coordinates.
     juce::Array<juce::Rectangle<int>> repainted;
 
-    // Whether the window system gives this window the keys. A test takes it away as a host
-    // does; asking for it back gets it, as with X.
-    bool focused = true;
+    // Where the window system gives the keys. A test moves them as a host or the user
+    // does; asking for them back gets them, as with X.
+    WindowFocus focus = WindowFocus::inWindow;
 
 private:
     juce::Rectangle<int> bounds;

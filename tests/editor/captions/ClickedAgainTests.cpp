@@ -25,9 +25,11 @@ namespace
 
 struct ClickedAgain : CaptionFixture
 {
-    void hostTakesTheFocus (bool juceIsTold)
+    // The window system's focus goes to another window: the host's own window around
+    // the editor, or another top-level window.
+    void focusGoesTo (WindowFocus where, bool juceIsTold)
     {
-        window->peer().focused = false;
+        window->peer().focus = where;
 
         if (juceIsTold)
             window->peer().handleFocusLoss();
@@ -35,11 +37,13 @@ struct ClickedAgain : CaptionFixture
         deliverPendingMessages();
     }
 
+    void hostTakesTheFocus (bool juceIsTold) { focusGoesTo (WindowFocus::aroundWindow, juceIsTold); }
+
     // The window has the keys and, within it, the field has them.
     bool fieldHasTheKeyboard (juce::Label& caption) const
     {
         auto* field = caption.getCurrentTextEditor();
-        return field != nullptr && window->peer().focused && field->hasKeyboardFocus (false);
+        return field != nullptr && window->peer().isFocused() && field->hasKeyboardFocus (false);
     }
 };
 
@@ -78,7 +82,7 @@ TEST_F (ClickedAgain, EveryClickInPlaceOpensTheFieldWithTheKeyboardAfterEscapeOr
 
             runMessageLoop (1000, [&] { return fieldHasTheKeyboard (caption); });
             ASSERT_NE (caption.getCurrentTextEditor(), nullptr) << "the click left the caption closed";
-            EXPECT_TRUE (window->peer().focused) << "the host kept the keys";
+            EXPECT_TRUE (window->peer().isFocused()) << "the host kept the keys";
             EXPECT_TRUE (caption.getCurrentTextEditor()->hasKeyboardFocus (false));
 
             type ("7");
@@ -91,11 +95,13 @@ TEST_F (ClickedAgain, EveryClickInPlaceOpensTheFieldWithTheKeyboardAfterEscapeOr
 TEST_F (ClickedAgain, AFocusLossTheClickDidNotCauseStillClosesTheField)
 {
     // The user leaves for another window, or the host takes the focus well after the click.
-    struct Case { const char* name; bool pointerLeaves; };
+    struct Case { const char* name; bool pointerLeaves, waits; WindowFocus goesTo; };
 
     const Case cases[] {
-        { "the pointer left the window", true },
-        { "the focus went later", false },
+        { "the pointer left the window", true, false, WindowFocus::aroundWindow },
+        { "the focus went later", false, false, WindowFocus::aroundWindow },
+        // Within the moment after the click, the pointer still on the caption.
+        { "another top-level window took it", false, true, WindowFocus::elsewhere },
     };
 
     for (const auto& c : cases)
@@ -111,13 +117,36 @@ TEST_F (ClickedAgain, AFocusLossTheClickDidNotCauseStillClosesTheField)
 
         if (c.pointerLeaves)
             mouse ({ -20.0f, 250.0f }, false, 200);
-        else
+        else if (! c.waits)
             runMessageLoop (FieldFocusAfterClick::settleTime + 4 * FieldFocusAfterClick::checkInterval);
 
-        hostTakesTheFocus (true);
+        focusGoesTo (c.goesTo, true);
+        runMessageLoop (FieldFocusAfterClick::settleTime + 4 * FieldFocusAfterClick::checkInterval);
         waitUntilClosed (caption);
 
-        EXPECT_FALSE (window->peer().focused) << "the field took the focus back";
+        EXPECT_EQ (window->peer().getWindowFocus(), c.goesTo) << "the field took the focus back";
         EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 750.0f);
     }
+}
+
+TEST_F (ClickedAgain, AFieldTheKeyboardOpenedLeavesTheFocusWhereTheHostPutsIt)
+{
+    // Tab from one caption opens the next; the pointer happens to rest on it.
+    reopen();
+    label (Child::angleLabel).grabKeyboardFocus();
+    window->peer().handleKeyPress (juce::KeyPress (juce::KeyPress::tabKey));
+    deliverPendingMessages();
+
+    juce::Label* opened = nullptr;
+
+    for (const auto* c : allControls)
+        if (label (c->label).getCurrentTextEditor() != nullptr)
+            opened = &label (c->label);
+
+    ASSERT_NE (opened, nullptr) << "Tab opened no caption";
+    mouse (centreOf (*opened), false, 20);
+
+    hostTakesTheFocus (false);
+    runMessageLoop (FieldFocusAfterClick::settleTime + 4 * FieldFocusAfterClick::checkInterval);
+    EXPECT_EQ (window->peer().getWindowFocus(), WindowFocus::aroundWindow) << "the field took the focus back";
 }

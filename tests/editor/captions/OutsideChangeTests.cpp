@@ -22,21 +22,30 @@ namespace
     }
 
     // A caption with the values a case runs through: where the parameter starts, where
-    // the outside change takes it, and what the user types.
+    // the outside change takes it, and what the user types, before the outside change
+    // and after it ('\b' is Backspace). The user selects all before typing.
     struct CaptionCase
     {
         const Control& control;
         float start, outside;
         const char* outsideEditText; // what the field offers for the outside value
         const char* typed;
+        const char* typedAfter;
         float typedValue;
     };
 
     const CaptionCase captionCases[] {
-        { speedFree, 1000.0f, 2500.0f, "2500.00 ms", "750 ms", 750.0f },
-        { speedBpm, 10.0f, 16.0f, "1/2", "1/4 D", 14.0f },
-        { vol, 50.0f, 80.0f, "80.00 %", "20", 20.0f },
-        { input, 0.0f, 6.0f, "6.00 dB", "-3", -3.0f },
+        { speedFree, 1000.0f, 2500.0f, "2500.00 ms", "750 ms", "", 750.0f },
+        { speedBpm, 10.0f, 16.0f, "1/2", "1/4 D", "", 14.0f },
+        { vol, 50.0f, 80.0f, "80.00 %", "20", "", 20.0f },
+        { input, 0.0f, 6.0f, "6.00 dB", "-3", "", -3.0f },
+        // What is typed is the user's, even where it reads like the field's offer.
+        { speedBpm, 13.0f, 10.0f, "1/8", "1/4", "", 13.0f },
+        { speedBpm, 13.0f, 10.0f, "1/8", "1/4", " D", 14.0f },
+        { speedFree, 500.0f, 250.0f, "250.00 ms", "500.00 ms", "", 500.0f },
+        { angle, 13.0f, 20.0f, "20", "13", "5", 135.0f },
+        { vol, 50.0f, 80.0f, "80.00 %", "50.00 %", "", 50.0f },
+        { angle, 13.0f, 20.0f, "20", "\b", "135", 135.0f },
     };
 
     bool isSpeedCaption (const Control& c) { return &c == &speedFree || &c == &speedBpm; }
@@ -95,6 +104,29 @@ namespace
 
 struct OutsideChanges : CaptionFixture
 {
+    // Keys as a user presses them: Backspace for '\b', the text's characters otherwise.
+    void typeKeys (const juce::String& keys)
+    {
+        for (auto character : keys)
+        {
+            if (character == '\b')
+            {
+                pressKey (juce::KeyPress::backspaceKey);
+                deliverPendingMessages();
+            }
+            else
+            {
+                type (juce::String::charToString (character));
+            }
+        }
+    }
+
+    void selectAll()
+    {
+        window->peer().handleKeyPress (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+        deliverPendingMessages();
+    }
+
     void changeFromOutside (Source source, const juce::String& id, float plain)
     {
         switch (source)
@@ -152,8 +184,11 @@ TEST_F (OutsideChanges, AnOpenFieldLetsTheOutsideValueStandAndWritesOnlyWhatTheU
             {
                 for (const auto close : { Close::returnKey, Close::escape })
                 {
-                    SCOPED_TRACE (sourceName (source) + ", " + c.control.name + (userTyped ? ", typed " : ", untouched, ")
-                                  + (userTyped ? juce::String (c.typed) + ", " : juce::String()) + nameOf (close));
+                    SCOPED_TRACE (sourceName (source) + ", " + c.control.name + ", from " + juce::String (c.start)
+                                  + (userTyped ? ", typed " + juce::String (c.typed).quoted() + " then "
+                                                     + juce::String (c.typedAfter).quoted() + ", "
+                                               : ", untouched, ")
+                                  + nameOf (close));
 
                     // A speed caption shows the value a host change left in it.
                     makeReachable (c.control);
@@ -166,8 +201,12 @@ TEST_F (OutsideChanges, AnOpenFieldLetsTheOutsideValueStandAndWritesOnlyWhatTheU
                     const auto startEditText = caption.getCurrentTextEditor()->getText();
 
                     if (userTyped)
-                        type (c.typed);
+                    {
+                        selectAll();
+                        typeKeys (c.typed);
+                    }
 
+                    const auto typedText = caption.getCurrentTextEditor()->getText();
                     host.reset();
                     changeFromOutside (source, c.control.id, c.outside);
 
@@ -192,12 +231,12 @@ TEST_F (OutsideChanges, AnOpenFieldLetsTheOutsideValueStandAndWritesOnlyWhatTheU
                     auto* field = caption.getCurrentTextEditor();
                     ASSERT_NE (field, nullptr) << "the outside change closed the field";
                     const auto offered = flip ? startEditText : juce::String (c.outsideEditText);
-                    EXPECT_EQ (field->getText(), userTyped ? juce::String (c.typed) : offered);
+                    EXPECT_EQ (field->getText(), userTyped ? typedText : offered);
 
-                    if (! userTyped)
-                    {
+                    if (userTyped)
+                        typeKeys (c.typedAfter);
+                    else
                         EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, offered.length()));
-                    }
 
                     endEdit (caption, close);
 
@@ -208,16 +247,74 @@ TEST_F (OutsideChanges, AnOpenFieldLetsTheOutsideValueStandAndWritesOnlyWhatTheU
                     EXPECT_EQ (notificationsOf (c.control.id), (flip ? 0 : 1) + (close == Close::returnKey ? 1 : 0));
                     EXPECT_EQ (host.gestures, 0);
 
-                    // Once no field is open, a speed caption shows the parameter's value; the
-                    // others their own caption.
+                    // Once no field is open, a speed caption shows the parameter's value, the
+                    // angle caption the value a commit gave it; the others their own caption.
                     const auto& parameter = Parameters::find (c.control.id);
-                    const auto shown = isSpeedCaption (c.control) ? ValueTexts::getValueText (parameter, applied)
-                                                                  : juce::String (c.control.caption);
+                    const auto showsValue = isSpeedCaption (c.control) || (&c.control == &angle && close == Close::returnKey);
+                    const auto shown = showsValue ? ValueTexts::getValueText (parameter, applied)
+                                                  : juce::String (c.control.caption);
                     EXPECT_EQ (caption.getText(), shown);
                 }
             }
         }
     }
+}
+
+TEST_F (OutsideChanges, AnUntouchedFieldCommitsTheValueAsItStandsNotTheTextItStillOffers)
+{
+    // Automation moves the value on the audio thread, and the user commits before the
+    // message thread has heard of it: the field still offers the old value, which must
+    // not be written back over the automation's.
+    for (const auto close : { Close::returnKey, Close::clickElsewhere })
+    {
+        SCOPED_TRACE (nameOf (close));
+        makeReachable (speedFree);
+        hostSets (Parameters::speedFreeId, 1000.0f);
+        reopen();
+
+        auto& caption = label (Child::speedFreeLabel);
+        openCaptionEditor (caption);
+        ASSERT_EQ (caption.getCurrentTextEditor()->getText(), "1000.00 ms");
+
+        if (close == Close::returnKey)
+            pressKey (juce::KeyPress::returnKey);
+
+        std::thread ([&] { setPlainValue (processor, Parameters::speedFreeId, 2500.0f); }).join();
+
+        if (close == Close::clickElsewhere)
+        {
+            press (emptySpot);
+            release (emptySpot);
+        }
+
+        waitUntilClosed (caption);
+        EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 2500.0f);
+        EXPECT_EQ (caption.getText(), "2.50 s");
+    }
+}
+
+TEST_F (OutsideChanges, AFieldLeavesTheFocusToATextFieldOfTheHostInTheSameWindow)
+{
+    // A host that places the editor in a window of its own with a text field of its own
+    // (a preset name, a search box) and moves the keyboard there while a field is open.
+    juce::TextEditor hostField;
+    window->addAndMakeVisible (hostField);
+    hostField.setBounds (0, 0, 120, 24);
+
+    makeReachable (speedFree);
+    hostSets (Parameters::speedFreeId, 1000.0f);
+    auto& caption = label (Child::speedFreeLabel);
+    openCaptionEditor (caption);
+    type ("750 ms");
+
+    hostField.grabKeyboardFocus();
+    runMessageLoop (CaptionLabel::focusReturnWait * 2, [&] { return caption.getCurrentTextEditor() == nullptr; });
+
+    EXPECT_TRUE (hostField.hasKeyboardFocus (false)) << "the caption's field took the focus back";
+    EXPECT_EQ (caption.getCurrentTextEditor(), nullptr);
+    // A loss of focus commits what was typed.
+    EXPECT_FLOAT_EQ (value (Parameters::speedFreeId), 750.0f);
+    window->removeChildComponent (&hostField);
 }
 
 TEST_F (OutsideChanges, AFieldThatLosesItsCaptionOrItsEditorWritesNothing)
