@@ -20,9 +20,9 @@ void CaptionLabel::offerText (const juce::String& text)
 
 void CaptionLabel::updateOffer (const juce::String& text)
 {
-    auto* field = getCurrentTextEditor();
+    auto* field = getCurrentField();
 
-    if (field == nullptr || text == offered || static_cast<CaptionField*> (field)->hasBeenEdited())
+    if (field == nullptr || text == offered || field->hasBeenEdited())
         return;
 
     // No change notice: it would be taken for typing, and a field without the focus
@@ -49,6 +49,12 @@ juce::TextEditor* CaptionLabel::createEditorComponent()
     field->applyFontToAllText (plain->getFont());
     plain->copyAllExplicitColoursTo (*field);
     return field.release();
+}
+
+CaptionField* CaptionLabel::getCurrentField() const
+{
+    // Every field a caption opens is made by createEditorComponent.
+    return static_cast<CaptionField*> (getCurrentTextEditor());
 }
 
 void CaptionLabel::mouseUp (const juce::MouseEvent& event)
@@ -88,6 +94,7 @@ void CaptionLabel::editorAboutToBeHidden (juce::TextEditor* editor)
     stopTimer();
     focusAfterClick.fieldHidden();
 
+    // juce::Label has already let go of the field it hands over here.
     typed = static_cast<CaptionField*> (editor)->hasBeenEdited();
     const auto shownAfter = std::exchange (textAfterField, std::nullopt);
     const auto committed = committing;

@@ -71,6 +71,7 @@ protected:
     void visibilityChanged() override;
 
 private:
+    CaptionField* getCurrentField() const;
     void globalFocusChanged (juce::Component* focused) override;
 
     // True when the field's focus was lost to the window or to the caption's own window
