@@ -69,7 +69,9 @@ TEST_F (EngineFixture, FadeRampLengths)
 {
     struct Case { float sampleRate; int length; };
 
-    for (const auto& c : { Case { 44100.0f, 441 }, Case { 48000.0f, 480 }, Case { 22050.0f, 220 } })
+    // At 1 Hz the ramp is shorter than a step: it gives its target at once.
+    for (const auto& c : { Case { 44100.0f, 441 }, Case { 48000.0f, 480 }, Case { 22050.0f, 220 },
+                           Case { 4000.0f, 40 }, Case { 1.0f, 0 } })
     {
         FadeRamp ramp;
         ramp.sampleRate = c.sampleRate;
