@@ -115,13 +115,12 @@ PassByEngine::PassByEngine()
 float PassByEngine::supportedRate (double requested, float current) noexcept
 {
     // NaN, infinity, zero or a negative rate is no rate at all: the engine keeps the one
-    // it has, so the pass length stays meaningful. A positive rate outside those devices
-    // run at is held to the nearest one they do: far below, the 10 ms fades would vanish;
-    // far above, the fades' length in samples would overflow an int.
+    // it has, so the pass length stays meaningful. Any other rate is used as given, but
+    // for one beyond the largest float, where the conversion would be undefined.
     if (! std::isfinite (requested) || requested <= 0.0)
         return current;
 
-    return (float) std::clamp (requested, minSampleRate, maxSampleRate);
+    return (float) std::min (requested, (double) std::numeric_limits<float>::max());
 }
 
 void PassByEngine::prepare (double newSampleRate)

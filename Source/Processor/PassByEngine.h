@@ -45,9 +45,6 @@ public:
     // that processing takes no page fault either.
     void prepare (double newSampleRate);
 
-    // The rates JUCE's audio devices offer; prepare holds the engine to them.
-    static constexpr double minSampleRate = 8000.0, maxSampleRate = 768000.0;
-
     void reset() noexcept;
 
     // Shapes the buffer in place: the engine alone, on the processor's wet copy.
