@@ -8,17 +8,30 @@
 
 namespace
 {
-    // Truncates toward zero like a plain cast, but saturates where the cast would be
-    // undefined (NaN, out of range) and never gives a pass shorter than one sample.
-    int toPassLength (float samples) noexcept
+    // Truncates toward zero like a plain cast, but where the cast would be undefined
+    // holds a count beyond an int at the largest one and takes NaN as none.
+    int toSampleCount (float samples) noexcept
     {
-        if (! (samples >= 1.0f))
-            return 1;
+        if (! (samples > 0.0f))
+            return 0;
 
         if (samples >= 2147483648.0f)
             return std::numeric_limits<int>::max();
 
         return (int) samples;
+    }
+
+    // A pass plays at least one sample, however short its time at the rate.
+    int toPassLength (float samples) noexcept
+    {
+        return std::max (1, toSampleCount (samples));
+    }
+
+    // a / b rounded up, for positive a and b, without the sum a + b - 1 that overflows
+    // when a ramp is as long as an int allows.
+    int divideRoundingUp (int a, int b) noexcept
+    {
+        return a / b + (a % b != 0 ? 1 : 0);
     }
 
     // The tempo key compares tempos at a hundredth of a beat per minute.
@@ -67,7 +80,7 @@ void FadeRamp::reset() noexcept
 
 int FadeRamp::length() const noexcept
 {
-    return (int) (seconds * sampleRate);
+    return toSampleCount (seconds * sampleRate);
 }
 
 float FadeRamp::next (float from, float to) noexcept
@@ -102,13 +115,12 @@ PassByEngine::PassByEngine()
 float PassByEngine::supportedRate (double requested, float current) noexcept
 {
     // NaN, infinity, zero or a negative rate is no rate at all: the engine keeps the one
-    // it has, so the pass length stays meaningful. A positive rate outside those devices
-    // run at is held to the nearest one they do: far below, the 10 ms fades would vanish;
-    // far above, the fades' length in samples would overflow an int.
+    // it has, so the pass length stays meaningful. Any other rate is used as given, but
+    // for one beyond the largest float, where the conversion would be undefined.
     if (! std::isfinite (requested) || requested <= 0.0)
         return current;
 
-    return (float) std::clamp (requested, minSampleRate, maxSampleRate);
+    return (float) std::min (requested, (double) std::numeric_limits<float>::max());
 }
 
 void PassByEngine::prepare (double newSampleRate)
@@ -311,7 +323,7 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
 
     // Channels alternate between the sides; a side's channels share its ramps and
     // step them in turn, sample by sample.
-    const int stride[] { (numChannels + 1) / 2, numChannels / 2 };
+    const int stride[] { numChannels - numChannels / 2, numChannels / 2 };
 
     // The side the pass moves towards rises in the first half; the side it leaves
     // falls in the second. The other side keeps its level.
@@ -332,8 +344,8 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
         if (fade != Fade::none)
         {
             const auto steps = ramp.length();
-            const auto stepsLeft = steps - ramp.counter - turn;
-            const auto ramped = ramp.done || stepsLeft <= 0 ? 0 : std::min (count, (stepsLeft + sideStride - 1) / sideStride);
+            const auto stepsLeft = steps - ramp.counter;
+            const auto ramped = ramp.done || stepsLeft <= turn ? 0 : std::min (count, divideRoundingUp (stepsLeft - turn, sideStride));
 
             if (ramped > 0)
             {
@@ -387,15 +399,15 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
     {
         if (fade == Fade::in)
         {
-            advanceRamp (fadeInLeft, count * stride[0]);
-            advanceRamp (fadeInRight, count * stride[1]);
+            advanceRamp (fadeInLeft, count, stride[0]);
+            advanceRamp (fadeInRight, count, stride[1]);
             fadeOutLeft.reset();
             fadeOutRight.reset();
         }
         else if (fade == Fade::out)
         {
-            advanceRamp (fadeOutLeft, count * stride[0]);
-            advanceRamp (fadeOutRight, count * stride[1]);
+            advanceRamp (fadeOutLeft, count, stride[0]);
+            advanceRamp (fadeOutRight, count, stride[1]);
             fadeInLeft.reset();
             fadeInRight.reset();
         }
@@ -404,9 +416,11 @@ int PassByEngine::shapeRun (float* const* channels, int numChannels, int offset,
     return count;
 }
 
-// What this many calls of next() do to the ramp's state.
-void PassByEngine::advanceRamp (FadeRamp& ramp, int steps) noexcept
+// What count * stride calls of next() do to the ramp's state.
+void PassByEngine::advanceRamp (FadeRamp& ramp, int count, int stride) noexcept
 {
+    const auto steps = (std::int64_t) count * stride;
+
     if (steps <= 0 || ramp.done)
         return;
 
@@ -415,7 +429,7 @@ void PassByEngine::advanceRamp (FadeRamp& ramp, int steps) noexcept
     if (steps > available)
         ramp.done = true;
 
-    ramp.counter += std::min (steps, available);
+    ramp.counter += (int) std::min (steps, (std::int64_t) available);
 }
 
 float PassByEngine::levelGain (int pos, float depth) const noexcept
@@ -438,7 +452,7 @@ float PassByEngine::sweep (int pos) const noexcept
 // later pass until length or depth change.
 PassByEngine::PassValues PassByEngine::passValues (int pos, int numSamples, float depth) noexcept
 {
-    if (levelTable == nullptr || pos + numSamples > passTableSize)
+    if (levelTable == nullptr || pos > passTableSize - numSamples)
     {
         for (int i = 0; i < numSamples; ++i)
         {

@@ -16,7 +16,8 @@ struct FadeRamp
     void reset() noexcept;
     float next (float from, float to) noexcept;
 
-    // (int) (seconds * sampleRate): the number of steps before the ramp is done.
+    // (int) (seconds * sampleRate): the number of steps before the ramp is done, held at
+    // the largest int. A ramp shorter than one step is done at once.
     int length() const noexcept;
 
     float sampleRate = 44100.0f;
@@ -43,9 +44,6 @@ public:
     // never allocates. Every call leaves the audio path's memory and code in place, so
     // that processing takes no page fault either.
     void prepare (double newSampleRate);
-
-    // The rates JUCE's audio devices offer; prepare holds the engine to them.
-    static constexpr double minSampleRate = 8000.0, maxSampleRate = 768000.0;
 
     void reset() noexcept;
 
@@ -120,7 +118,7 @@ private:
               const GainStages::Settings* stages) noexcept;
     int shapeRun (float* const* channels, int numChannels, int offset, int maxSamples, int pos,
                   const BlockSettings&, const GainStages::Settings* stages) noexcept;
-    void advanceRamp (FadeRamp&, int steps) noexcept;
+    void advanceRamp (FadeRamp&, int count, int stride) noexcept;
     // The level gains and sweep factors of a run's positions, from the tables or, for
     // positions beyond them, computed into the run's own arrays.
     struct PassValues { const float* levelGains; const float* sweeps; };

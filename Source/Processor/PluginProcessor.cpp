@@ -84,7 +84,7 @@ void WendrelAudioProcessor::prepareToPlay (double sampleRate, int)
         juce::ScopedNoDenormals noDenormals;
     }
 
-    // The engine keeps or limits a rate that no device runs at.
+    // The engine keeps its last rate when the host's is no rate at all.
     engine.prepare (sampleRate);
 
     updateParameters();

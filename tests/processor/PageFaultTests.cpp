@@ -94,7 +94,7 @@ TEST (RealTimeSafety, AudioThreadTakesNoPageFaultOncePrepared)
 {
     // 10 s free passes and synced passes of 8 bars at 40 beats per minute, at rates whose
     // passes fit the engine's tables (2^19 values) and rates whose passes outgrow them,
-    // from the lowest rate the engine runs at to the highest.
+    // from the lowest rate JUCE's audio devices offer to the highest.
     const Pass passes[] {
         { "10 s free at 8 kHz", 8000.0, false, 10000.0f, 0, 120.0, 10.0 },
         { "10 s free at 48 kHz", 48000.0, false, 10000.0f, 0, 120.0, 10.0 },

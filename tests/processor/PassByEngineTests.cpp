@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,7 +70,9 @@ TEST_F (EngineFixture, FadeRampLengths)
 {
     struct Case { float sampleRate; int length; };
 
-    for (const auto& c : { Case { 44100.0f, 441 }, Case { 48000.0f, 480 }, Case { 22050.0f, 220 } })
+    // At 1 Hz the ramp is shorter than a step: it gives its target at once.
+    for (const auto& c : { Case { 44100.0f, 441 }, Case { 48000.0f, 480 }, Case { 22050.0f, 220 },
+                           Case { 4000.0f, 40 }, Case { 1.0f, 0 } })
     {
         FadeRamp ramp;
         ramp.sampleRate = c.sampleRate;
@@ -396,35 +399,47 @@ TEST (ProcessorPreparation, SetsTheEngineAndCopiesParameters)
 }
 
 // Whatever rate a host reports, the engine runs at a defined one: a rate that is no rate
-// keeps the last, any other is held to the rates devices run at, and audio stays finite.
-TEST (ProcessorPreparation, EveryRateGivesARateTheEngineRunsAt)
+// keeps the last, any other times the passes and fades as it is, and audio stays finite
+// through pass ends. At the extremes a pass still plays a sample, a fade shorter than a
+// sample is done at once, and lengths beyond an int are held at the largest one.
+TEST (ProcessorPreparation, EveryRateTimesThePassesOrKeepsTheLast)
 {
     constexpr auto nan = std::numeric_limits<double>::quiet_NaN();
     constexpr auto inf = std::numeric_limits<double>::infinity();
+    constexpr auto largestFloat = std::numeric_limits<float>::max();
+    constexpr auto largestInt = std::numeric_limits<int>::max();
     constexpr auto previous = 48000.0f;
 
-    struct Case { double requested; float rate; };
+    struct Case { double requested; float freeMs; float rate; int passLength; int fadeLength; };
 
     const Case cases[] {
-        { 0.0, previous },
-        { -0.0, previous },
-        { -48000.0, previous },
-        { nan, previous },
-        { inf, previous },
-        { -inf, previous },
-        { std::numeric_limits<double>::denorm_min(), 8000.0f },
-        { 1.0e-30, 8000.0f },
-        { 1.0, 8000.0f },
-        { 7999.0, 8000.0f },
-        { 8000.0, 8000.0f },
-        { 11025.3, (float) 11025.3 },
-        { 44100.0, 44100.0f },
-        { 384000.0, 384000.0f },
-        { 768000.0, 768000.0f },
-        { 1.0e6, 768000.0f },
-        { 1.0e12, 768000.0f },
-        { 3.0e38, 768000.0f },
-        { std::numeric_limits<double>::max(), 768000.0f },
+        { 0.0,                                         200.0f,   previous,         9600,       480 },
+        { -0.0,                                        200.0f,   previous,         9600,       480 },
+        { -48000.0,                                    200.0f,   previous,         9600,       480 },
+        { nan,                                         200.0f,   previous,         9600,       480 },
+        { inf,                                         200.0f,   previous,         9600,       480 },
+        { -inf,                                        200.0f,   previous,         9600,       480 },
+        // Positive, but it rounds to a float rate of zero.
+        { std::numeric_limits<double>::denorm_min(),   200.0f,   0.0f,             1,          0 },
+        { 1.0e-30,                                     200.0f,   1.0e-30f,         1,          0 },
+        { 1.0,                                         200.0f,   1.0f,             1,          0 },
+        { 1.0,                                         10000.0f, 1.0f,             10,         0 },
+        { 4000.0,                                      500.0f,   4000.0f,          2000,       40 },
+        { 7999.0,                                      200.0f,   7999.0f,          1599,       79 },
+        { 8000.0,                                      200.0f,   8000.0f,          1600,       80 },
+        { 11025.3,                                     500.0f,   (float) 11025.3,  5512,       110 },
+        { 44100.0,                                     200.0f,   44100.0f,         8820,       441 },
+        { 48000.0,                                     200.0f,   48000.0f,         9600,       480 },
+        { 384000.0,                                    200.0f,   384000.0f,        76800,      3840 },
+        { 768000.0,                                    200.0f,   768000.0f,        153600,     7680 },
+        { 1.0e6,                                       200.0f,   1.0e6f,           200000,     10000 },
+        { 1.0e9,                                       200.0f,   1.0e9f,           200000000,  10000000 },
+        { 1.0e10,                                      200.0f,   1.0e10f,          2000000000, 100000000 },
+        { 1.0e11,                                      200.0f,   1.0e11f,          largestInt, 999999936 },
+        { 1.0e12,                                      200.0f,   1.0e12f,          largestInt, largestInt },
+        { 3.0e38,                                      200.0f,   3.0e38f,          largestInt, largestInt },
+        { std::nextafter ((double) largestFloat, inf), 200.0f,   largestFloat,     largestInt, largestInt },
+        { std::numeric_limits<double>::max(),          200.0f,   largestFloat,     largestInt, largestInt },
     };
 
     for (const auto& c : cases)
@@ -433,28 +448,57 @@ TEST (ProcessorPreparation, EveryRateGivesARateTheEngineRunsAt)
         TestPlayHead playHead;
         processor.setPlayHead (&playHead);
         setPlainValue (processor, Parameters::speedSyncId, 0.0f);
-        setPlainValue (processor, Parameters::speedFreeId, 200.0f);
+        setPlainValue (processor, Parameters::speedFreeId, c.freeMs);
         processor.prepareToPlay (previous, 512);
 
         processor.prepareToPlay (c.requested, 512);
 
-        EXPECT_EQ (processor.engine.sampleRate, c.rate) << c.requested;
-        EXPECT_EQ (processor.engine.fadeOutRight.sampleRate, c.rate) << c.requested;
-        EXPECT_EQ (processor.engine.cycleLength.load(), (int) (0.2f * c.rate)) << c.requested;
+        auto& engine = processor.engine;
+        const auto row = juce::String (c.requested) + " Hz, " + juce::String (c.freeMs) + " ms";
 
-        // Playing through pass ends at the lowest rate, then stopped.
+        EXPECT_EQ (engine.sampleRate, c.rate) << row;
+        EXPECT_EQ (engine.fadeOutRight.sampleRate, c.rate) << row;
+        ASSERT_EQ (engine.cycleLength.load(), c.passLength) << row;
+        EXPECT_EQ (engine.fadeInLeft.length(), c.fadeLength) << row;
+
+        // From the start of a pass, then from 700 samples before its end into the next:
+        // a shorter pass ends many times over the eight blocks that play.
+        const auto nearTheEnd = std::max (0, c.passLength - 700);
+
         for (int block = 0; block < 10; ++block)
         {
+            if (block == 2)
+                engine.position.store (nearTheEnd);
+
             playHead.isPlaying = block < 8;
             auto buffer = constantBuffer (2, 512, 0.5f);
             processBlock (processor, buffer);
 
             for (int channel = 0; channel < 2; ++channel)
                 for (int i = 0; i < buffer.getNumSamples(); ++i)
-                    ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i))) << c.requested << ", block " << block;
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i))) << row << ", block " << block;
 
             const auto phase = processor.getEnginePhase();
-            ASSERT_TRUE (phase >= 0.0f && phase <= 1.0f) << c.requested << ", block " << block;
+            ASSERT_TRUE (phase >= 0.0f && phase <= 1.0f) << row << ", block " << block;
+
+            if (block == 3 && c.passLength > 700)
+            {
+                EXPECT_EQ (engine.position.load(), 324) << row << ": the next pass has begun";
+            }
+        }
+
+        // The engine alone, mono and with four channels, whose sides step their ramps two
+        // channels at a time: into and out of a pass end with the ramps at their start.
+        for (const auto numChannels : { 1, 4 })
+        {
+            engine.reset();
+            engine.position.store (nearTheEnd);
+            auto buffer = constantBuffer (numChannels, 1024, 0.5f);
+            engine.process (buffer, 120.0f, true);
+
+            for (int channel = 0; channel < numChannels; ++channel)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i))) << row << ", " << numChannels << " channels";
         }
     }
 }
