@@ -114,13 +114,15 @@ PassByEngine::PassByEngine()
 
 float PassByEngine::supportedRate (double requested, float current) noexcept
 {
-    // NaN, infinity, zero or a negative rate is no rate at all: the engine keeps the one
-    // it has, so the pass length stays meaningful. Any other rate is used as given, but
-    // for one beyond the largest float, where the conversion would be undefined.
+    // NaN, infinity, zero or a negative rate is no rate at all, nor is one too small for
+    // a float to tell from zero: the engine keeps the one it has, so the pass length stays
+    // meaningful. Any other rate is used as given, but for one beyond the largest float,
+    // where the conversion would be undefined.
     if (! std::isfinite (requested) || requested <= 0.0)
         return current;
 
-    return (float) std::min (requested, (double) std::numeric_limits<float>::max());
+    const auto rate = (float) std::min (requested, (double) std::numeric_limits<float>::max());
+    return rate > 0.0f ? rate : current;
 }
 
 void PassByEngine::prepare (double newSampleRate)

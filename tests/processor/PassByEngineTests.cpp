@@ -419,8 +419,8 @@ TEST (ProcessorPreparation, EveryRateTimesThePassesOrKeepsTheLast)
         { nan,                                         200.0f,   previous,         9600,       480 },
         { inf,                                         200.0f,   previous,         9600,       480 },
         { -inf,                                        200.0f,   previous,         9600,       480 },
-        // Positive, but it rounds to a float rate of zero.
-        { std::numeric_limits<double>::denorm_min(),   200.0f,   0.0f,             1,          0 },
+        // Positive, but a float rate of zero.
+        { std::numeric_limits<double>::denorm_min(),   200.0f,   previous,         9600,       480 },
         { 1.0e-30,                                     200.0f,   1.0e-30f,         1,          0 },
         { 1.0,                                         200.0f,   1.0f,             1,          0 },
         { 1.0,                                         10000.0f, 1.0f,             10,         0 },
