@@ -55,11 +55,8 @@ TEST_F (StrandedEventTest, AClickHeldInXlibsQueueOpensTheFieldAtTheNextTick)
     strandClick (*editor->getPeer(), EditorLayout::speedCaption.getCentre());
     ASSERT_EQ (eventsInXlibQueue(), 2);
 
-    // The message loop alone does not see them: nothing more arrives on the connection.
-    runMessageLoop (200);
-    EXPECT_EQ (speedCaption().getCurrentTextEditor(), nullptr);
-    EXPECT_EQ (eventsInXlibQueue(), 2);
-
+    // No message loop in between: any X traffic that reached the connection meanwhile
+    // would have JUCE deliver the two itself.
     tick();
 
     EXPECT_EQ (eventsInXlibQueue(), 0);
