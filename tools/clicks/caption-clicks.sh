@@ -11,13 +11,6 @@ bundle="${2:-$build/Wendrel_artefacts/Release/VST3/Wendrel.vst3}"
 rounds="${3:-20}"
 tool="$build/caption_clicks_artefacts/Release/caption_clicks"
 
-display=":$((140 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$wm" "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY="$display" openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-DISPLAY="$display" "$tool" "$bundle" "$rounds" "${4:-}"
+# A display of its own, on a number Xvfb finds free: two runs on one display click each
+# other's windows.
+"$here/tests/common/run-on-xvfb.sh" "$tool" "$bundle" "$rounds" ${4:+"$4"}
