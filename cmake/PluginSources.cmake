@@ -22,6 +22,7 @@ set(WENDREL_SOURCES
     ${CMAKE_SOURCE_DIR}/Source/Editor/PassLine.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/RepaintTimer.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/PeerOnScreen.cpp
+    ${CMAKE_SOURCE_DIR}/Source/Editor/QueuedXEvents.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/ScaledSkin.cpp
     ${CMAKE_SOURCE_DIR}/Source/Editor/PassLineRepaints.cpp)
 

@@ -1,5 +1,6 @@
 #include "RepaintTimer.h"
 #include "PeerOnScreen.h"
+#include "QueuedXEvents.h"
 
 RepaintTimer::RepaintTimer (juce::Component& componentToRepaint,
                             std::function<juce::RectangleList<int>()> findChangedArea, OnScreenCheck isOnScreen)
@@ -23,6 +24,15 @@ void RepaintTimer::changedNow()
 }
 
 void RepaintTimer::timerCallback()
+{
+    repaintChanges();
+
+    // Last, as what it delivers reaches components at once: events that this tick's calls,
+    // or JUCE's drawing since the last one, left in Xlib's queue.
+    QueuedXEvents::deliver();
+}
+
+void RepaintTimer::repaintChanges()
 {
     // A hidden window gets a full repaint from JUCE (an expose from X) when it shows again,
     // so nothing is taken from the changes until then.

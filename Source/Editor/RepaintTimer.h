@@ -10,6 +10,9 @@
 // plug-in window). After a quarter of a second without change, or off the screen, it
 // ticks at a slower rate, and returns to the fast one on the first change it sees or is
 // told of. It does not start itself; the editor starts it once everything is in place.
+// Each tick also delivers the X events that Xlib holds (QueuedXEvents): the tick's own
+// calls and JUCE's drawing read them off the X connection, where the host no longer
+// sees them.
 class RepaintTimer : public juce::Timer
 {
 public:
@@ -36,6 +39,7 @@ public:
     void timerCallback() override;
 
 private:
+    void repaintChanges();
     bool isOnScreen();
     void setFast (bool shouldBeFast);
 
