@@ -1,4 +1,5 @@
 #include "FieldFocusAfterClick.h"
+#include "QueuedXEvents.h"
 #include "WindowFocus.h"
 
 void FieldFocusAfterClick::fieldShown (juce::Label& c)
@@ -36,4 +37,8 @@ void FieldFocusAfterClick::timerCallback()
         if (! field->hasKeyboardFocus (false))
             field->grabKeyboardFocus();
     }
+
+    // Asking where the focus is waited for the X server: the keys being typed meanwhile
+    // may wait in Xlib's queue.
+    QueuedXEvents::deliver();
 }
