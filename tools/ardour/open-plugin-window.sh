@@ -41,9 +41,11 @@ private=(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$w
     > "$out/session.log" 2>&1
 if declare -F prepare_session >/dev/null; then prepare_session "$work/session/wendrel.ardour"; fi
 
-export DISPLAY=":$((200 + RANDOM % 100))"
-Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# On a number Xvfb finds free: two runs on one display click each other's windows.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
 ardour_pid=""
 trap 'kill $ardour_pid "$wm" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
