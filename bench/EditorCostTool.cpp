@@ -15,32 +15,17 @@
 // Needs an X display with a window manager (bench/run-editor-cost.sh starts Xvfb and
 // openbox); JUCE 7.0.5 fails on an X server without one.
 
-#include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <X11/Xlib.h>
+#include "RealTimeHost.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <pthread.h>
-#include <thread>
 #include <time.h>
 #include <unistd.h>
 
-// JUCE's own step of its message loop (juce_events, Linux): waits for the next message
-// and delivers it, so an idle loop sleeps instead of polling.
-namespace juce
-{
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
+    using namespace RealTimeHost;
 
     double processCpuSeconds()
     {
@@ -101,92 +86,6 @@ namespace
         return total;
     }
 
-    class PlayHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setIsPlaying (playing.load (std::memory_order_relaxed));
-            info.setBpm (120.0);
-            info.setTimeInSamples (samplePosition.load (std::memory_order_relaxed));
-            return info;
-        }
-
-        std::atomic<bool> playing { false };
-        std::atomic<juce::int64> samplePosition { 0 };
-    };
-
-    // Calls processBlock once per block's worth of time, as a sound card's thread would.
-    class AudioThread
-    {
-    public:
-        AudioThread (juce::AudioPluginInstance& p, PlayHead& h) : plugin (p), playHead (h)
-        {
-            thread = std::thread ([this] { run(); });
-            pthread_setname_np (thread.native_handle(), audioThreadName);
-        }
-
-        ~AudioThread()
-        {
-            stop = true;
-            thread.join();
-        }
-
-    private:
-        void run()
-        {
-            juce::AudioBuffer<float> buffer (2, blockSize);
-            juce::MidiBuffer midi;
-            juce::Random random (7);
-            const auto period = std::chrono::duration<double> (blockSize / sampleRate);
-            auto next = std::chrono::steady_clock::now();
-
-            while (! stop)
-            {
-                for (int c = 0; c < 2; ++c)
-                    for (int i = 0; i < blockSize; ++i)
-                        buffer.setSample (c, i, random.nextFloat() * 0.2f - 0.1f);
-
-                plugin.processBlock (buffer, midi);
-
-                if (playHead.playing.load (std::memory_order_relaxed))
-                    playHead.samplePosition.fetch_add (blockSize, std::memory_order_relaxed);
-
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration> (period);
-                std::this_thread::sleep_until (next);
-            }
-        }
-
-        juce::AudioPluginInstance& plugin;
-        PlayHead& playHead;
-        std::atomic<bool> stop { false };
-        std::thread thread;
-    };
-
-    class EditorWindow : public juce::DocumentWindow
-    {
-    public:
-        explicit EditorWindow (juce::Component& editor)
-            : juce::DocumentWindow ("Wendrel", juce::Colours::black, juce::DocumentWindow::closeButton)
-        {
-            setUsingNativeTitleBar (true);
-            setContentNonOwned (&editor, true);
-            setTopLeftPosition (40, 40);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override {}
-    };
-
-    // The plug-in's copy of JUCE sets its own X error handler while it has windows and puts
-    // back the one it found when they close, which may be Xlib's, which exits on a stale
-    // window. A host keeps a lenient handler of its own in place, as JUCE's does.
-    void keepLenientXErrorHandler()
-    {
-        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-    }
-
     double median (juce::Array<double> values)
     {
         std::sort (values.begin(), values.end());
@@ -194,20 +93,11 @@ namespace
         return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
     }
 
-    // Delivers messages for the given time, as a host's message thread does.
-    void runMessageLoop (double milliseconds)
+    // Delivers messages for the given time, waking at least every 100 ms: the runs it
+    // measures cost as little as a loop can.
+    void runFor (double milliseconds)
     {
-        // A slow tick makes sure the loop wakes up when the time is over.
-        struct WakeUp : juce::Timer
-        {
-            void timerCallback() override {}
-        } wakeUp;
-
-        wakeUp.startTimer (100);
-        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-
-        while (juce::Time::getMillisecondCounterHiRes() < end)
-            juce::dispatchNextMessageOnSystemQueue (false);
+        runMessageLoop (milliseconds, {}, 100);
     }
 
     // Percent of one core used over the given time, the message loop running all along:
@@ -224,12 +114,12 @@ namespace
         keepLenientXErrorHandler();
 
         // Let whatever the last change started settle first.
-        runMessageLoop (1000.0);
+        runFor (1000.0);
 
         const auto threads0 = ThreadTimes::now();
         const auto cpu0 = processCpuSeconds();
         const auto wall0 = juce::Time::getMillisecondCounterHiRes();
-        runMessageLoop (seconds * 1000.0);
+        runFor (seconds * 1000.0);
         const auto cpu1 = processCpuSeconds();
         const auto wall1 = juce::Time::getMillisecondCounterHiRes();
         const auto threads1 = ThreadTimes::now();
@@ -253,38 +143,19 @@ int main (int argc, char** argv)
 
     juce::ScopedJuceInitialiser_GUI juceGui;
 
-    juce::AudioPluginFormatManager formats;
-    formats.addFormat (new juce::VST3PluginFormat());
-
-    juce::OwnedArray<juce::PluginDescription> found;
-    formats.getFormat (0)->findAllTypesForFile (found, bundle);
-
-    if (found.isEmpty())
-    {
-        std::fprintf (stderr, "no plug-in in %s\n", bundle.toRawUTF8());
-        return 1;
-    }
-
-    juce::String error;
-    auto plugin = formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error);
+    PlayHead playHead;
+    auto plugin = loadBundle (bundle, playHead);
 
     if (plugin == nullptr)
-    {
-        std::fprintf (stderr, "cannot load %s: %s\n", bundle.toRawUTF8(), error.toRawUTF8());
         return 1;
-    }
 
-    PlayHead playHead;
-    plugin->setPlayHead (&playHead);
-    plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
-    plugin->prepareToPlay (sampleRate, blockSize);
 
     // The machine is shared: each round measures the runs without and with the editor side
     // by side, and the medians over the rounds are reported.
     juce::Array<Usage> stopped, playing, hidden, bareTimer, emptyWindow;
 
     {
-        AudioThread audio (*plugin, playHead);
+        AudioThread audio (*plugin, playHead, audioThreadName);
 
         for (int round = 0; round < rounds; ++round)
         {
@@ -310,7 +181,7 @@ int main (int argc, char** argv)
             {
                 juce::Component blank;
                 blank.setSize (800, 500);
-                EditorWindow window (blank);
+                EditorWindow window (blank, { 40, 40 });
                 emptyWindow.add (measure (seconds) - stoppedBase);
                 window.clearContentComponent();
             }
@@ -324,7 +195,7 @@ int main (int argc, char** argv)
             }
 
             {
-                EditorWindow window (*editor);
+                EditorWindow window (*editor, { 40, 40 });
                 keepLenientXErrorHandler();
 
                 playHead.playing = false;

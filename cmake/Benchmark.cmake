@@ -32,6 +32,7 @@ if(NOT WENDREL_SANITIZER)
     juce_add_console_app(editor_cost PRODUCT_NAME "Wendrel Editor Cost")
     set_target_properties(editor_cost PROPERTIES EXCLUDE_FROM_ALL TRUE)
     target_sources(editor_cost PRIVATE bench/EditorCostTool.cpp)
+    target_include_directories(editor_cost PRIVATE ${CMAKE_SOURCE_DIR}/tools/hosting)
     wendrel_enable_warnings(bench/EditorCostTool.cpp)
     target_compile_definitions(editor_cost PRIVATE
         JUCE_PLUGINHOST_VST3=1

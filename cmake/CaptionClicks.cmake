@@ -5,6 +5,7 @@ if(NOT WENDREL_SANITIZER)
     juce_add_console_app(caption_clicks PRODUCT_NAME "Wendrel Caption Clicks")
     set_target_properties(caption_clicks PROPERTIES EXCLUDE_FROM_ALL TRUE)
     target_sources(caption_clicks PRIVATE tools/clicks/CaptionClickHost.cpp)
+    target_include_directories(caption_clicks PRIVATE ${CMAKE_SOURCE_DIR}/tools/hosting)
     wendrel_enable_warnings(tools/clicks/CaptionClickHost.cpp)
     target_compile_definitions(caption_clicks PRIVATE
         JUCE_PLUGINHOST_VST3=1

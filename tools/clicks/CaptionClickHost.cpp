@@ -10,128 +10,16 @@
 //
 // Needs an X display with a window manager and xdotool (tools/clicks/caption-clicks.sh).
 
-#include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "RealTimeHost.h"
 
-#include <X11/Xlib.h>
-
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <thread>
-
-// JUCE's own step of its message loop (juce_events, Linux): waits for the next message
-// and delivers it, so an idle loop sleeps instead of polling.
-namespace juce
-{
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
+    using namespace RealTimeHost;
 
     // The free speed caption's centre, in the editor's coordinates.
     const juce::Point<int> speedCaptionCentre { 695, 285 };
-
-    class PlayHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setIsPlaying (true);
-            info.setBpm (120.0);
-            info.setTimeInSamples (samplePosition.load (std::memory_order_relaxed));
-            return info;
-        }
-
-        std::atomic<juce::int64> samplePosition { 0 };
-    };
-
-    // Plays audio at real-time pace, so the editor's pass line moves and its timer ticks
-    // fast, as on a playing track.
-    class AudioThread
-    {
-    public:
-        AudioThread (juce::AudioPluginInstance& p, PlayHead& h) : plugin (p), playHead (h)
-        {
-            thread = std::thread ([this] { run(); });
-        }
-
-        ~AudioThread()
-        {
-            stop = true;
-            thread.join();
-        }
-
-    private:
-        void run()
-        {
-            juce::AudioBuffer<float> buffer (2, blockSize);
-            juce::MidiBuffer midi;
-            juce::Random random (7);
-            const auto period = std::chrono::duration<double> (blockSize / sampleRate);
-            auto next = std::chrono::steady_clock::now();
-
-            while (! stop)
-            {
-                for (int c = 0; c < 2; ++c)
-                    for (int i = 0; i < blockSize; ++i)
-                        buffer.setSample (c, i, random.nextFloat() * 0.2f - 0.1f);
-
-                plugin.processBlock (buffer, midi);
-                playHead.samplePosition.fetch_add (blockSize, std::memory_order_relaxed);
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration> (period);
-                std::this_thread::sleep_until (next);
-            }
-        }
-
-        juce::AudioPluginInstance& plugin;
-        PlayHead& playHead;
-        std::atomic<bool> stop { false };
-        std::thread thread;
-    };
-
-    class EditorWindow : public juce::DocumentWindow
-    {
-    public:
-        explicit EditorWindow (juce::Component& editor)
-            : juce::DocumentWindow ("Wendrel", juce::Colours::black, juce::DocumentWindow::closeButton)
-        {
-            setUsingNativeTitleBar (true);
-            setContentNonOwned (&editor, true);
-            setTopLeftPosition (60, 60);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override {}
-    };
-
-    // The plug-in's copy of JUCE puts back Xlib's handler, which exits on a stale window,
-    // when its windows close; a host keeps a lenient one, as JUCE's does.
-    void keepLenientXErrorHandler()
-    {
-        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-    }
-
-    // Delivers messages for the given time, as a host's message thread does, and until the
-    // condition holds if one is given.
-    void runMessageLoop (double milliseconds, std::function<bool()> until = {})
-    {
-        // A slow tick makes sure the loop wakes up to look at the time.
-        struct WakeUp : juce::Timer
-        {
-            void timerCallback() override {}
-        } wakeUp;
-
-        wakeUp.startTimer (20);
-        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-
-        while (juce::Time::getMillisecondCounterHiRes() < end && ! (until && until()))
-            juce::dispatchNextMessageOnSystemQueue (false);
-    }
 
     // Runs xdotool with the given arguments, the message loop going on meanwhile.
     bool xdotool (const juce::StringArray& arguments)
@@ -180,26 +68,11 @@ int main (int argc, char** argv)
 
     juce::ScopedJuceInitialiser_GUI juceGui;
 
-    juce::AudioPluginFormatManager formats;
-    formats.addFormat (new juce::VST3PluginFormat());
-
-    juce::OwnedArray<juce::PluginDescription> found;
-    formats.getFormat (0)->findAllTypesForFile (found, bundle);
-
-    if (found.isEmpty())
-    {
-        std::fprintf (stderr, "no plug-in in %s\n", bundle.toRawUTF8());
-        return 1;
-    }
-
-    juce::String error;
-    auto plugin = formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error);
+    PlayHead playHead;
+    auto plugin = loadBundle (bundle, playHead);
 
     if (plugin == nullptr)
-    {
-        std::fprintf (stderr, "cannot load %s: %s\n", bundle.toRawUTF8(), error.toRawUTF8());
         return 1;
-    }
 
     auto* speedFree = findParameter (*plugin, "Speed Free");
     auto* speedSync = findParameter (*plugin, "Speed Sync");
@@ -212,10 +85,7 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    PlayHead playHead;
-    plugin->setPlayHead (&playHead);
-    plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
-    plugin->prepareToPlay (sampleRate, blockSize);
+    playHead.playing = true;
 
     std::unique_ptr<AudioThread> audio;
 
@@ -236,7 +106,7 @@ int main (int argc, char** argv)
         }
 
         const auto openedAt = juce::Time::getMillisecondCounterHiRes();
-        auto window = std::make_unique<EditorWindow> (*editor);
+        auto window = std::make_unique<EditorWindow> (*editor, juce::Point<int> (60, 60));
         keepLenientXErrorHandler();
 
         runMessageLoop (300.0);
