@@ -1,15 +1,13 @@
-// JUCE's X11 declarations are only visible with this set before its first include.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-
+#include "JuceXConnection.h"
 #include "PeerOnScreen.h"
 
 bool isPeerOnScreen (const juce::ComponentPeer& peer)
 {
    #if JUCE_LINUX || JUCE_BSD
-    const auto window = (::Window) reinterpret_cast<juce::pointer_sized_uint> (peer.getNativeHandle());
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    const auto window = JuceXConnection::getWindow (peer);
+    auto* display = JuceXConnection::getDisplay();
 
-    if (window == 0 || windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
+    if (window == 0 || display == nullptr)
         return true;
 
     // Viewable: the window and every window it sits in are mapped. Should the window be
@@ -21,7 +19,7 @@ bool isPeerOnScreen (const juce::ComponentPeer& peer)
     XWindowAttributes attributes {};
     juce::XWindowSystemUtilities::ScopedXLock xLock;
 
-    if (juce::X11Symbols::getInstance()->xGetWindowAttributes (windowSystem->getDisplay(), window, &attributes) == 0)
+    if (juce::X11Symbols::getInstance()->xGetWindowAttributes (display, window, &attributes) == 0)
         return true;
 
     return attributes.map_state == IsViewable;

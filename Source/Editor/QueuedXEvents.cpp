@@ -1,6 +1,4 @@
-// JUCE's X11 declarations are only visible with this set before its first include.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-
+#include "JuceXConnection.h"
 #include "QueuedXEvents.h"
 
 #if JUCE_LINUX || JUCE_BSD
@@ -14,8 +12,7 @@ void QueuedXEvents::deliver()
    #if JUCE_LINUX || JUCE_BSD
     JUCE_ASSERT_MESSAGE_THREAD
 
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    auto* display = JuceXConnection::getDisplay();
 
     if (display == nullptr)
         return;

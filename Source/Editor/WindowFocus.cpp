@@ -1,6 +1,4 @@
-// JUCE's X11 declarations are only visible with this set before its first include.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-
+#include "JuceXConnection.h"
 #include "WindowFocus.h"
 
 #if JUCE_LINUX || JUCE_BSD
@@ -44,13 +42,12 @@ WindowFocus findWindowFocus (const juce::ComponentPeer& peer)
         return reporter->getWindowFocus();
 
    #if JUCE_LINUX || JUCE_BSD
-    const auto window = (::Window) reinterpret_cast<juce::pointer_sized_uint> (peer.getNativeHandle());
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    const auto window = JuceXConnection::getWindow (peer);
+    auto* display = JuceXConnection::getDisplay();
 
-    if (window == 0 || windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
+    if (window == 0 || display == nullptr)
         return WindowFocus::unknown;
 
-    auto* display = windowSystem->getDisplay();
     juce::XWindowSystemUtilities::ScopedXLock xLock;
 
     ::Window focus = 0;

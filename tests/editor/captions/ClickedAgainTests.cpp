@@ -95,7 +95,7 @@ TEST_F (ClickedAgain, EveryClickInPlaceOpensTheFieldWithTheKeyboardAfterEscapeOr
 TEST_F (ClickedAgain, AFocusLossTheClickDidNotCauseStillClosesTheField)
 {
     // The user leaves for another window, or the host takes the focus well after the click.
-    struct Case { const char* name; bool pointerLeaves, waits; WindowFocus goesTo; };
+    struct Case { const char* name; bool pointerLeaves, withinTheMoment; WindowFocus goesTo; };
 
     const Case cases[] {
         { "the pointer left the window", true, false, WindowFocus::aroundWindow },
@@ -117,7 +117,7 @@ TEST_F (ClickedAgain, AFocusLossTheClickDidNotCauseStillClosesTheField)
 
         if (c.pointerLeaves)
             mouse ({ -20.0f, 250.0f }, false, 200);
-        else if (! c.waits)
+        else if (! c.withinTheMoment)
             runMessageLoop (FieldFocusAfterClick::settleTime + 4 * FieldFocusAfterClick::checkInterval);
 
         focusGoesTo (c.goesTo, true);

@@ -1,15 +1,9 @@
-// JUCE's X11 declarations are only visible with this set before its first include.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-
+#include "JuceXConnection.h"
 #include "StrandedClick.h"
 
 namespace
 {
-    ::Display* display()
-    {
-        auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-        return windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
-    }
+    ::Display* display() { return JuceXConnection::getDisplay(); }
 }
 
 bool hasXDisplay()
@@ -27,7 +21,7 @@ void strandClick (const juce::ComponentPeer& peer, juce::Point<int> at)
 {
     juce::XWindowSystemUtilities::ScopedXLock xLock;
     auto* x11 = juce::X11Symbols::getInstance();
-    const auto window = (::Window) reinterpret_cast<juce::pointer_sized_uint> (peer.getNativeHandle());
+    const auto window = JuceXConnection::getWindow (peer);
     const auto onScreen = at + peer.getBounds().getPosition();
 
     for (const auto type : { ButtonPress, ButtonRelease })
